@@ -1,0 +1,145 @@
+#include "platform/numtext.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace numtext {
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Length of the longest prefix of text[from..] that is a decimal number without sign.
+qsizetype unsignedNumberLength(QStringView text, qsizetype from)
+{
+    qsizetype i = from;
+    const qsizetype n = text.size();
+    qsizetype intDigits = 0, fracDigits = 0;
+    while (i < n && isDigit(text[i])) { ++i; ++intDigits; }
+    if (i < n && text[i] == u'.') {
+        qsizetype j = i + 1;
+        while (j < n && isDigit(text[j])) { ++j; ++fracDigits; }
+        if (intDigits + fracDigits > 0)
+            i = j;
+    }
+    if (intDigits + fracDigits == 0)
+        return 0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        if (j < n && isDigit(text[j])) {
+            while (j < n && isDigit(text[j])) ++j;
+            i = j;
+        }
+    }
+    return i - from;
+}
+
+} // namespace
+
+double textToNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
+        negative = text[i] == u'-';
+        ++i;
+    }
+    const qsizetype length = unsignedNumberLength(text, i);
+    if (length == 0)
+        return 0.0;
+    const std::string digits = text.mid(i, length).toString().toStdString();
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || !std::isfinite(value))
+        return 0.0;  // out of range (for example 1e400) reads as no number
+    return negative ? -value : value;
+}
+
+QString numberToText(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0");
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.10g", value);
+    return QString::fromLatin1(buffer);
+}
+
+QString integerToText(qint64 value) { return QString::number(value); }
+
+QString formatMask(double value, QStringView mask)
+{
+    const qsizetype point = mask.indexOf(u'.');
+    const QStringView intMask = point < 0 ? mask : mask.left(point);
+    const QStringView fracMask = point < 0 ? QStringView() : mask.mid(point + 1);
+
+    int requiredInt = 0, fracPlaces = 0, requiredFrac = 0;
+    for (QChar c : intMask)
+        if (c == u'0') ++requiredInt;
+    for (QChar c : fracMask) {
+        if (c == u'#' || c == u'0') ++fracPlaces;
+        if (c == u'0') requiredFrac = fracPlaces;  // required up to the last '0'
+    }
+
+    // Digits of |value| rounded to the mask's decimals, in plain notation.
+    char buffer[400];
+    std::snprintf(buffer, sizeof buffer, "%.*f", fracPlaces, std::fabs(value));
+    std::string digits(buffer);
+    const std::size_t dot = digits.find('.');
+    std::string intDigits = dot == std::string::npos ? digits : digits.substr(0, dot);
+    std::string fracDigits = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
+    const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string::npos;
+
+    while (static_cast<int>(fracDigits.size()) > requiredFrac && !fracDigits.empty() && fracDigits.back() == '0')
+        fracDigits.pop_back();
+    if (intDigits == "0" && requiredInt == 0)
+        intDigits = "0";  // "0.0105", never ".0105"
+    while (static_cast<int>(intDigits.size()) < requiredInt)
+        intDigits.insert(intDigits.begin(), '0');
+
+    QString number = QString::fromStdString(intDigits);
+    if (!fracDigits.empty())
+        number += u'.' + QString::fromStdString(fracDigits);
+
+    // Lay the number out in the mask: literals kept in place, the digit run replaced once.
+    QString out;
+    bool numberWritten = false;
+    bool signWritten = false;
+    for (qsizetype i = 0; i < mask.size(); ++i) {
+        const QChar c = mask[i];
+        if (c == u'#' || c == u'0' || c == u'.') {
+            if (!numberWritten) {
+                if (negative && !signWritten) {
+                    out += u'-';
+                    signWritten = true;
+                }
+                out += number;
+                numberWritten = true;
+            }
+        } else if (c == u'+') {
+            out += negative ? u'-' : u'+';
+            signWritten = true;
+        } else if (c == u'-') {
+            if (negative) out += u'-';
+            signWritten = true;
+        } else {
+            out += c;
+        }
+    }
+    if (!numberWritten)
+        out += (negative ? QStringLiteral("-") : QString()) + number;
+    return out;
+}
+
+double cutToDecimals(double value, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(value * scale) / scale;
+}
+
+} // namespace numtext

@@ -1,0 +1,30 @@
+// Number text: how every window reads numbers from text and writes them back.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace numtext {
+
+// Blanks skipped, then the longest leading decimal number (sign, digits, point, exponent)
+// in the C locale. Text without a number, and any non-finite value ("nan", "inf", "1e400"),
+// reads as 0, so the result is always finite.
+double textToNumber(QStringView text);
+
+// The default conversion: up to 10 significant digits, trailing zeros dropped, an exponent
+// only for very large or small magnitudes (printf "%.10g"). Negative zero is written "0".
+QString numberToText(double value);
+
+// Whole numbers stored as integers: plain decimal digits with a leading minus sign.
+QString integerToText(qint64 value);
+
+// Format mask: '#' optional digit, '0' required digit, '.' decimal point, '+' sign always,
+// '-' minus sign where negative, anything else literal. Rounded to the mask's decimals;
+// integer digits are never dropped, a minus sign is never dropped, and "0" is written
+// before the point when the integer part is zero.
+QString formatMask(double value, QStringView mask);
+
+// Floor(value * 10^decimals) / 10^decimals: a value cut (not rounded) to k decimals.
+double cutToDecimals(double value, int decimals);
+
+} // namespace numtext

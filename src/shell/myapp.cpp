@@ -1,0 +1,192 @@
+#include "shell/myapp.h"
+
+#include "platform/services.h"
+#include "platform/windowregistry.h"
+#include "shell/help.h"
+#include "shell/menu.h"
+#include "shell/rfhelpers.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QStringList>
+
+namespace {
+
+MyApp* theApp = nullptr;
+
+// Commands that show a window: item name, window class, the handler's result.
+struct WindowCommand {
+    const char* item;
+    const char* windowClass;
+    bool result;
+};
+
+const WindowCommand kWindowCommands[] = {
+    {"FileCalculatorSelectionWindow", "StartWindow", true},
+    {"AppleAboutPelmora", "AboutDialog", false},
+    {"FilePreferences", "PrefsWindow", false},
+    {"AntennasDipole", "DipoleWindow", false},
+    {"AntennasFatDipole", "FatDipoleWindow", false},
+    {"AntennasHelical", "HelixWindow", false},
+    {"AntennasJPole", "JPoleWindow", false},
+    {"AntennasSuperJPole", "SuperJPoleWindow", false},
+    {"AntennasLogPeriodic", "LogPeriodicWindow", false},
+    {"AntennasLoopAntenna", "LoopAntennaWindow", true},
+    {"AntennasQuad", "CubicQuadWindow", false},
+    {"AntennasVertical", "VerticalWindow", false},
+    {"AntennasYagi", "YagiWindow", false},
+    {"AntennasLongYagi", "LongYagiWindow", true},
+    {"ToolsTimerCalc", "Timer555Window", true},
+    {"ToolsdBCalc", "DbCalcWindow", false},
+    {"ToolsGammaMatchCalc", "GammaMatchWindow", true},
+    {"ToolsFilters", "FilterWindow", true},
+    {"ToolsImpedanceCalc", "ImpedanceWindow", false},
+    {"ToolsInductanceCalc", "InductanceWindow", false},
+    {"ToolsLNetwork", "LNetworkWindow", false},
+    {"ToolsLCCircuits", "LCCalcWindow", false},
+    {"ToolsParallelTransmissionLineCalc", "ParallelWireCalcWindow", true},
+    {"ToolsPiNetwork", "PiNetworkWindow", false},
+    {"ToolsPiAttenuator", "PiAttenuator", true},
+    {"ToolsResistorCalc", "ResistorCalc", false},
+    {"ToolsResistorColorCode", "ResistorColor", true},
+    {"ToolsRFLinkBudget", "PathLossWindow", true},
+    {"ToolsSkinDepthCalc", "SkinDepthWIndow", true},
+    {"ToolsZenerDiode", "ZenerWindow", true},
+    {"ToolsThermanNoiseCalc", "ThermalNoiseWindow", true},
+    {"ToolsTransmissionLineCalc", "TransmisisonLineWindow", false},
+    {"ToolsToroidCoreCalc", "ToroidCalcWindow", true},
+    {"ToolsTransmissionLineLoss", "CoaxLossWindow", false},
+    {"ToolsWireGauge", "WireGaugeWindow", false},
+    {"ToolsWireInductanceCalc", "WireInductanceWindow", false},
+};
+
+// Items whose automatic enabling is off and whose command the application handles.
+const char* const kRuleEnabledItems[] = {
+    "AntennasDipole", "AntennasFatDipole", "AntennasJPole", "AntennasLogPeriodic", "AntennasQuad",
+    "AntennasSuperJPole", "AntennasVertical", "AntennasYagi", "AntennasHelical", "ToolsTransmissionLineLoss",
+    "ToolsLCCircuits", "ToolsInductanceCalc", "ToolsLNetwork", "ToolsPiNetwork", "AppleAboutPelmora",
+    "ToolsWireInductanceCalc", "ToolsImpedanceCalc", "ToolsWireGauge",
+};
+
+// The page setup as settings text: page size id, orientation and margins in points.
+QString pageSetupText(const QPageLayout& layout)
+{
+    const QMarginsF m = layout.margins(QPageLayout::Point);
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(int(layout.pageSize().id()))
+        .arg(int(layout.orientation()))
+        .arg(m.left())
+        .arg(m.top())
+        .arg(m.right())
+        .arg(m.bottom());
+}
+
+QPageLayout pageLayoutFromText(const QString& text)
+{
+    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 6)
+        return QPageLayout();
+    const auto id = QPageSize::PageSizeId(parts[0].toInt());
+    const auto orientation = parts[1].toInt() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return QPageLayout(QPageSize(id), orientation,
+                       QMarginsF(parts[2].toDouble(), parts[3].toDouble(), parts[4].toDouble(), parts[5].toDouble()),
+                       QPageLayout::Point);
+}
+
+} // namespace
+
+MyApp* App() { return theApp; }
+
+QString productPageUrl()
+{
+    const QString host = QStringLiteral(OSTREL_WEB_HOST);
+    return host.isEmpty() ? QString() : host + QStringLiteral("/software/ostrel.html");
+}
+
+MyApp::MyApp()
+{
+    theApp = this;
+    Menu::instance().setEnablingHook([this] { Event_EnableMenuItems(); });
+    addMenuHandlers();
+    QApplication::setQuitOnLastWindowClosed(true);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MyApp::Event_Close);
+}
+
+MyApp::~MyApp()
+{
+    Menu::instance().setEnablingHook(nullptr);
+    theApp = nullptr;
+}
+
+void MyApp::addMenuHandlers()
+{
+    Menu& menu = Menu::instance();
+    for (const WindowCommand& command : kWindowCommands) {
+        const QString windowClass = QString::fromLatin1(command.windowClass);
+        const bool result = command.result;
+        menu.addApplicationHandler(QString::fromLatin1(command.item), [windowClass, result] {
+            showWindow(windowClass);
+            return result;
+        });
+    }
+    menu.addApplicationHandler(QStringLiteral("FileClose"), [this] { return _FileClose_Action(); });
+    menu.addApplicationHandler(QStringLiteral("FilePageSetup"), [this] { return _FilePageSetup_Action(); });
+    menu.addApplicationHandler(QStringLiteral("AppleGoToOstrelWebsite"),
+                               [this] { return _AppleGoToOstrelWebsite_Action(); });
+    menu.addApplicationHandler(QStringLiteral("HelpOpenHelp"), [this] { return _HelpOpenHelp_Action(); });
+}
+
+void MyApp::Event_Open()
+{
+    maxCableNum = kLastCableIndex;
+    ReadPrefs();
+    Menu::instance().refresh();
+    if (!noUpdateCheck)
+        CheckForTheLatestVersion();
+    showWindow(QStringLiteral("StartWindow"));
+}
+
+void MyApp::Event_Close() { WritePrefs(); }
+
+void MyApp::Event_EnableMenuItems()
+{
+    const Menu& menu = Menu::instance();
+    for (const char* name : kRuleEnabledItems)
+        menu.item(QString::fromLatin1(name))->setEnabled(true);
+    if (!WindowRegistry::instance().openWindows().isEmpty())
+        menu.item(QStringLiteral("FileClose"))->setEnabled(true);
+}
+
+bool MyApp::_FileClose_Action()
+{
+    if (CalcWindow* front = WindowRegistry::instance().frontWindow())
+        front->close();
+    return true;
+}
+
+bool MyApp::_FilePageSetup_Action()
+{
+    // A cancelled dialog keeps the previous setup; only a confirmed one replaces it.
+    QPageLayout layout = pageLayoutFromText(pageSetupSettings);
+    if (services().editPageSetup(layout)) {
+        pageSetupSettings = pageSetupText(layout);
+        pageSetup = layout;
+    }
+    return true;
+}
+
+bool MyApp::_AppleGoToOstrelWebsite_Action()
+{
+    const QString url = productPageUrl();
+    if (!url.isEmpty())
+        services().openUrl(QUrl(url));
+    return false;
+}
+
+bool MyApp::_HelpOpenHelp_Action()
+{
+    DisplayTheHelp();
+    return true;
+}

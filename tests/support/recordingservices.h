@@ -1,0 +1,38 @@
+// A SystemServices for tests: records what the program asked for and answers as told, so no
+// test ever waits in a modal loop. It installs itself for its lifetime.
+#pragma once
+
+#include "platform/services.h"
+
+#include <QList>
+#include <QStringList>
+
+class RecordingServices final : public SystemServices {
+public:
+    RecordingServices();
+    ~RecordingServices() override;
+    RecordingServices(const RecordingServices&) = delete;
+    RecordingServices& operator=(const RecordingServices&) = delete;
+
+    // Answers.
+    bool openUrlResult = true;
+    DialogButton threeButtonAnswer = DialogButton::Action;
+    QString saveFileName;  // empty: the save dialog is cancelled
+    bool pageSetupAccepted = true;
+    bool printAccepted = true;
+
+    // Records.
+    QStringList messages;
+    QList<QUrl> openedUrls;
+    QList<ThreeButtonMessage> threeButtonMessages;
+    QStringList saveFileSuggestions;
+    int pageSetupRequests = 0;
+    int printRequests = 0;
+
+    void showMessage(const QString& text) override;
+    DialogButton askThreeButtons(const ThreeButtonMessage& message) override;
+    QString chooseSaveFile(const QString& caption, const QString& suggestedName) override;
+    bool editPageSetup(QPageLayout& layout) override;
+    bool confirmPrint(QPrinter& printer) override;
+    bool openUrl(const QUrl& url) override;
+};

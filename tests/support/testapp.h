@@ -1,0 +1,34 @@
+// What window tests share: one application object per test program, a recorder in place of
+// the desktop services, and helpers to reach and close windows.
+#pragma once
+
+#include "platform/calcwindow.h"
+#include "platform/windowregistry.h"
+#include "recordingservices.h"
+
+#include <QStringList>
+
+class MyApp;
+
+namespace testapp {
+
+// Creates the application object (once) with the settings in QStandardPaths' test mode and a
+// fresh recorder installed; maxCableNum is set as the Open event sets it. No window is opened.
+MyApp& start();
+RecordingServices& recorder();
+
+// Closes every open window and lets Qt delete them.
+void closeAllWindows();
+
+// The open window of a class, built if needed, as the menus and the launcher reach it.
+template <class W>
+W* open()
+{
+    showWindow(QString::fromLatin1(W::staticMetaObject.className()));
+    return static_cast<W*>(WindowRegistry::instance().findOpen(QString::fromLatin1(W::staticMetaObject.className())));
+}
+
+// Every text a user can read in the window: labels, fields, buttons, pop-up rows, list rows.
+QStringList visibleTexts(const QWidget* window);
+
+} // namespace testapp

@@ -1,0 +1,42 @@
+// Renders the user manual (Markdown chapters, joined in file-name order) into the PDF
+// that the application ships as its help document.
+#include <QFile>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: makehelp OUTPUT.pdf CHAPTER.md...\n");
+        return 2;
+    }
+    QString markdown;
+    for (int i = 2; i < argc; ++i) {
+        QFile chapter(QString::fromLocal8Bit(argv[i]));
+        if (!chapter.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "makehelp: cannot read %s\n", argv[i]);
+            return 1;
+        }
+        markdown += QString::fromUtf8(chapter.readAll()) + QStringLiteral("\n\n");
+    }
+
+    QPdfWriter pdf(QString::fromLocal8Bit(argv[1]));
+    pdf.setTitle(QStringLiteral("Ostrel Documentation"));
+    pdf.setCreator(QStringLiteral("Ostrel"));
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                                  QPageLayout::Millimeter));
+    pdf.setResolution(300);
+
+    QTextDocument document;
+    document.setMarkdown(markdown);
+    QFont body = document.defaultFont();
+    body.setPointSizeF(10.5);
+    document.setDefaultFont(body);
+    document.print(&pdf);
+    return 0;
+}
