@@ -1,6 +1,67 @@
+#include "settings/preferences.h"
+
 #include "shell/myapp.h"
 
-// Placeholder until the preferences file lands: the defaults stay in force.
-void MyApp::ReadPrefs() {}
-void MyApp::WritePrefs() {}
-void MyApp::CheckForTheLatestVersion() {}
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+QString preferencesFilePath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("Ostrel Preferences"));
+}
+
+std::optional<Preferences> readPreferences(const QString& path)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QDataStream in(&file);
+    qint32 flag = 0;
+    qint32 skipped = 0;
+    in >> flag >> skipped;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    return Preferences{.noUpdateCheck = flag == kNoUpdateCheckFlag, .lastUpdateCheckVersion = skipped};
+}
+
+bool writePreferences(const QString& path, const Preferences& preferences)
+{
+    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    // The file keeps the low 32 bits of the skipped version.
+    out << qint32(preferences.noUpdateCheck ? kNoUpdateCheckFlag : 0)
+        << qint32(quint32(preferences.lastUpdateCheckVersion));
+    // commit() does not report a failure of its own final flush, so flush first.
+    if (out.status() != QDataStream::Ok || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void MyApp::ReadPrefs()
+{
+    // A missing or unreadable file leaves the values as they are: the defaults at start-up.
+    if (const std::optional<Preferences> stored = readPreferences(preferencesFilePath())) {
+        noUpdateCheck = stored->noUpdateCheck;
+        lastUpdateCheckVersion = stored->lastUpdateCheckVersion;
+    }
+}
+
+void MyApp::WritePrefs()
+{
+    // Nothing is shown at quit when the file cannot be written; the previous file stays.
+    writePreferences(preferencesFilePath(),
+                     {.noUpdateCheck = noUpdateCheck, .lastUpdateCheckVersion = lastUpdateCheckVersion});
+}

@@ -35,6 +35,7 @@ private slots:
     void coaxLoss();
     void transform_data();
     void transform();
+    void transformQuarterWaveSign();
     void transformRoundTrip();
     void transformWithoutFrequency_data();
     void transformWithoutFrequency();
@@ -142,7 +143,7 @@ void TestRfHelpers::coaxLoss_data()
     QTest::newRow("RG-174, 200 ft") << 146.0 << qint64(14) << 200.0 << 21.196808388 << 1e-8;
     QTest::newRow("LDF6-50A at 1296 MHz") << 1296.0 << qint64(28) << 100.0 << 1.0431 << 1e-12;
     QTest::newRow("RG-58C at 50 MHz, 25 ft")  // 0.453223 * sqrt(50) + 0.008358 * 50, a quarter
-        << 50.0 << qint64(9) << 25.0 << 0.905672836 << 1e-8;
+        << 50.0 << qint64(9) << 25.0 << 0.9056676417 << 1e-9;
     QTest::newRow("no frequency") << 0.0 << qint64(3) << 100.0 << 0.0 << 0.0;
     QTest::newRow("no length") << 146.0 << qint64(3) << 0.0 << 0.0 << 0.0;
     QTest::newRow("negative length") << 100.0 << qint64(20) << -100.0 << -1.23271 << 1e-12;
@@ -224,7 +225,7 @@ void TestRfHelpers::transform()
     }
 }
 
-void TestRfHelpers::transformRoundTrip()
+void TestRfHelpers::transformQuarterWaveSign()
 {
     // 90 degrees lies just past pi/2 with this constant: the reactance is tiny but signed.
     const std::optional<TLineResult> toInput = TLineXfrm(50, 100, 0, 14, 0, 90, -1);
@@ -232,6 +233,10 @@ void TestRfHelpers::transformRoundTrip()
     QVERIFY(toInput && toLoad);
     QVERIFY(toInput->xOut > 0 && toInput->xOut < 1e-6);
     QVERIFY(toLoad->xOut < 0 && toLoad->xOut > -1e-6);
+}
+
+void TestRfHelpers::transformRoundTrip()
+{
 
     const std::optional<TLineResult> there = TLineXfrm(50, 75, -20, 14, 1.5, 120, -1);
     QVERIFY(there);

@@ -1,8 +1,25 @@
 #include "recordingservices.h"
 
-RecordingServices::RecordingServices() { installServices(this); }
+RecordingServices::RecordingServices() : m_replaced(&services()) { installServices(this); }
 
-RecordingServices::~RecordingServices() { installServices(nullptr); }
+RecordingServices::~RecordingServices() { installServices(m_replaced); }
+
+void RecordingServices::reset()
+{
+    openUrlResult = true;
+    threeButtonAnswer = DialogButton::Action;
+    saveFileName.clear();
+    pageSetupAccepted = true;
+    pageSetupResult = QPageLayout();
+    printAccepted = true;
+    messages.clear();
+    openedUrls.clear();
+    threeButtonMessages.clear();
+    saveFileSuggestions.clear();
+    pageSetupRequests = 0;
+    lastPageSetupShown = QPageLayout();
+    printRequests = 0;
+}
 
 void RecordingServices::showMessage(const QString& text) { messages.append(text); }
 
@@ -18,9 +35,12 @@ QString RecordingServices::chooseSaveFile(const QString&, const QString& suggest
     return saveFileName;
 }
 
-bool RecordingServices::editPageSetup(QPageLayout&)
+bool RecordingServices::editPageSetup(QPageLayout& layout)
 {
     ++pageSetupRequests;
+    lastPageSetupShown = layout;
+    if (pageSetupAccepted && pageSetupResult.isValid())
+        layout = pageSetupResult;
     return pageSetupAccepted;
 }
 

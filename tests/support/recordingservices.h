@@ -1,5 +1,6 @@
 // A SystemServices for tests: records what the program asked for and answers as told, so no
-// test ever waits in a modal loop. It installs itself for its lifetime.
+// test ever waits in a modal loop. It installs itself for its lifetime and then puts back the
+// services it replaced.
 #pragma once
 
 #include "platform/services.h"
@@ -19,6 +20,7 @@ public:
     DialogButton threeButtonAnswer = DialogButton::Action;
     QString saveFileName;  // empty: the save dialog is cancelled
     bool pageSetupAccepted = true;
+    QPageLayout pageSetupResult;  // the layout a confirmed page setup returns, when valid
     bool printAccepted = true;
 
     // Records.
@@ -27,7 +29,11 @@ public:
     QList<ThreeButtonMessage> threeButtonMessages;
     QStringList saveFileSuggestions;
     int pageSetupRequests = 0;
+    QPageLayout lastPageSetupShown;  // the layout the last page setup dialog opened with
     int printRequests = 0;
+
+    // Forgets what was recorded and restores the default answers.
+    void reset();
 
     void showMessage(const QString& text) override;
     DialogButton askThreeButtons(const ThreeButtonMessage& message) override;
@@ -35,4 +41,7 @@ public:
     bool editPageSetup(QPageLayout& layout) override;
     bool confirmPrint(QPrinter& printer) override;
     bool openUrl(const QUrl& url) override;
+
+private:
+    SystemServices* m_replaced;
 };

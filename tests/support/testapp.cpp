@@ -41,13 +41,14 @@ void closeAllWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QStringList visibleTexts(const QWidget* window)
+QStringList visibleTexts(const QWidget* window, const QString& typed)
 {
     QStringList texts;
     for (const QLabel* label : window->findChildren<QLabel*>())
         texts << label->text();
     for (const QLineEdit* field : window->findChildren<QLineEdit*>())
-        texts << field->text();
+        if (typed.isNull() || field->text() != typed)
+            texts << field->text();
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
         texts << button->text();
     for (const QGroupBox* box : window->findChildren<QGroupBox*>())

@@ -29,6 +29,7 @@ W* open()
 }
 
 // Every text a user can read in the window: labels, fields, buttons, pop-up rows, list rows.
-QStringList visibleTexts(const QWidget* window);
+// Fields that hold exactly `typed` (what the user typed into them) are left out.
+QStringList visibleTexts(const QWidget* window, const QString& typed = QString());
 
 } // namespace testapp

@@ -1,0 +1,113 @@
+// Measures, in one run:
+//  - the time from process start to the launcher on screen, against a bare QMainWindow shown
+//    the same way (each in a child process of this program, median of several starts);
+//  - the time to build each window class that exists (construction and Open event);
+//  - the time of one recomputation per window: the slowest text field's change handler.
+// Targets: ratio at most 1.5, every window built in under 30 ms, every recomputation under 0.2 ms.
+#include "platform/windowregistry.h"
+#include "shell/myapp.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kStarts = 7;
+constexpr int kRecomputeRepeats = 200;
+
+// Child mode: show the window, report once it is exposed, quit.
+int showAndReport(bool launcher)
+{
+    std::unique_ptr<MyApp> app;
+    std::unique_ptr<QMainWindow> bare;
+    if (launcher) {
+        app = std::make_unique<MyApp>();
+        app->Event_Open();
+    } else {
+        bare = std::make_unique<QMainWindow>();
+        bare->resize(603, 462);
+        bare->show();
+    }
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [] {
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            if (window->isExposed()) {
+                std::printf("shown\n");
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            }
+    });
+    poll->start(0);
+    return QApplication::exec();
+}
+
+double medianStartMs(const QString& mode)
+{
+    std::vector<double> times;
+    for (int i = 0; i < kStarts; ++i) {
+        QProcess child;
+        QElapsedTimer clock;
+        clock.start();
+        child.start(QCoreApplication::applicationFilePath(), {mode});
+        child.waitForReadyRead(10000);
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        child.waitForFinished(10000);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double slowestRecomputeMs(CalcWindow* window)
+{
+    double slowest = 0;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        const QString text = field->text();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < kRecomputeRepeats; ++i)
+            setFieldText(field, text);
+        slowest = std::max(slowest, clock.nsecsElapsed() / 1e6 / kRecomputeRepeats);
+    }
+    return slowest;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);  // never touch the user's preferences
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() > 1)
+        return showAndReport(args[1] == QLatin1String("--launcher"));
+
+    const double launcherMs = medianStartMs(QStringLiteral("--launcher"));
+    const double bareMs = medianStartMs(QStringLiteral("--bare"));
+    std::printf("start-up to launcher shown: %.1f ms; bare QMainWindow: %.1f ms; ratio %.2f (target <= 1.5)\n",
+                launcherMs, bareMs, launcherMs / bareMs);
+
+    MyApp app;
+    app.maxCableNum = 28;
+    std::printf("%-26s %12s %16s\n", "window", "build (ms)", "recompute (ms)");
+    for (const WindowClass& windowClass : windowClasses()) {
+        QElapsedTimer clock;
+        clock.start();
+        CalcWindow* window = windowClass.create();
+        const double buildMs = clock.nsecsElapsed() / 1e6;
+        const double recomputeMs = slowestRecomputeMs(window);
+        std::printf("%-26s %12.2f %16.4f%s\n", windowClass.name, buildMs, recomputeMs,
+                    buildMs < 30 && recomputeMs < 0.2 ? "" : "   <- over target");
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "levels/dbconvert.h"
+
+#include <cmath>
+
+std::optional<DbRatio> fromPowerRatio(double power)
+{
+    if (!(power > 0.0))
+        return std::nullopt;
+    return DbRatio{.power = power, .voltage = std::sqrt(power), .db = (std::log(power) / std::log(10.0)) * 10.0};
+}
+
+std::optional<DbRatio> fromVoltageRatio(double voltage)
+{
+    if (!(voltage > 0.0))
+        return std::nullopt;
+    return DbRatio{.power = voltage * voltage, .voltage = voltage,
+                   .db = (std::log(voltage) / std::log(10.0)) * 20.0};
+}
+
+DbRatio fromDecibels(double db)
+{
+    return {.power = std::pow(10.0, db / 10.0), .voltage = std::pow(10.0, db / 20.0), .db = db};
+}

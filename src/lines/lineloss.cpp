@@ -1,0 +1,46 @@
+#include "lines/lineloss.h"
+
+#include "platform/numtext.h"
+#include "shell/rfhelpers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+std::optional<BandPreset> BandSetFreq(int bandRow)
+{
+    if (bandRow < 0 || bandRow >= int(std::size(kBandPresets)))
+        return std::nullopt;
+    return kBandPresets[bandRow];
+}
+
+QStringList cableNames(qint64 lastRow)
+{
+    QStringList names;
+    for (qint64 row = 0; row <= lastRow; ++row)
+        names << GetCoaxName(row);
+    return names;
+}
+
+double CalcLoss(double mhz, qint64 cable, double feet)
+{
+    return CalcCoaxLoss(mhz, cable, feet);
+}
+
+double SWRLoss(double matchedLossDb, double swr)
+{
+    const double a = std::pow(10.0, matchedLossDb / 10);
+    const double g = (swr - 1) / (swr + 1);
+    const double q = (a * a - g * g) / (a * (1 - g * g));
+    return (10 * std::log(q)) / std::log(10.0) - matchedLossDb;
+}
+
+std::optional<double> shownSWRLoss(double matchedLossDb, double swr)
+{
+    if (!(swr > 1))
+        return std::nullopt;
+    const double extra = numtext::cutToDecimals(SWRLoss(matchedLossDb, swr), 3);
+    if (!std::isfinite(extra))
+        return std::nullopt;
+    return std::max(0.0, extra);
+}

@@ -1,0 +1,46 @@
+// Line-loss arithmetic shared by the line calculator and the coax loss window: the band
+// presets, the matched loss of a length of cable, and the extra loss that an SWR adds.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+// One row of the band pop-up and the frequency its preset writes into the frequency field.
+struct BandPreset {
+    QStringView bandName;   // the pop-up row, such as "20m"
+    QStringView freqText;   // written exactly as it stands, such as "14.2"
+    double mhz;
+};
+
+// The ten bands, pop-up row 0 ("160m") to row 9 ("1296 MHz").
+inline constexpr BandPreset kBandPresets[] = {
+    {u"160m", u"1.9", 1.9},   {u"80m", u"3.75", 3.75},   {u"40m", u"7.2", 7.2},
+    {u"20m", u"14.2", 14.2},  {u"15m", u"21.2", 21.2},   {u"10m", u"29", 29},
+    {u"6m", u"52", 52},       {u"2m", u"146", 146},      {u"440 MHz", u"440", 440},
+    {u"1296 MHz", u"1296", 1296},
+};
+
+// The band pop-up's rows, one per line, for a control table.
+inline constexpr const char* kBandPopupRows =
+    "160m\n80m\n40m\n20m\n15m\n10m\n6m\n2m\n440 MHz\n1296 MHz";
+
+// The preset of a band row; none for a row outside the table (nothing is written then).
+std::optional<BandPreset> BandSetFreq(int bandRow);
+
+// The cable pop-up's rows: the names of cable rows 0 to `lastRow`.
+QStringList cableNames(qint64 lastRow);
+
+// Matched loss in dB of `feet` of cable row `cable` at `mhz` (the cable table's loss model).
+double CalcLoss(double mhz, qint64 cable, double feet);
+
+// Extra loss in dB that an SWR adds to a line of `matchedLossDb` matched loss:
+// 10 log10((a^2 - g^2) / (a (1 - g^2))) - ML, a = 10^(ML/10), g = (S - 1)/(S + 1).
+double SWRLoss(double matchedLossDb, double swr);
+
+// Extra loss as shown: only for an SWR above 1, cut down to whole thousandths of a dB, and
+// never below 0 (on a nearly loss-free line rounding can put the formula a hair below zero,
+// which the cut would show as -0.001). None for an SWR of 1 or below ("Not calc") and when
+// the formula has no finite value.
+std::optional<double> shownSWRLoss(double matchedLossDb, double swr);

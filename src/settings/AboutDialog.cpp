@@ -1,0 +1,67 @@
+#include "settings/AboutDialog.h"
+
+#include "platform/services.h"
+#include "settings/appversion.h"
+#include "shell/myapp.h"
+
+#include <QLabel>
+#include <QUrl>
+
+namespace {
+
+const WindowDesign kDesign{.title = "Quenmoor", .width = 343, .height = 222, .menuBar = false, .modal = true};
+
+const ControlSpec kControls[] = {
+    {ControlKind::Label, "StaticText1", 47, 8, 249, 36, "Ostrel", Bold | AlignCenter, -1, 24},
+    {ControlKind::Label, "StaticText2", 145, 90, 182, 74, "", AlignRight, -1, 10},
+    {ControlKind::PushButton, "OKButton", 265, 184, 62, 20, "OK", DefaultButton | CancelButton},
+    {ControlKind::PushButton, "WebPurchaseButton", 13, 184, 135, 20, "Web Site"},
+    {ControlKind::Label, "StaticText6", 36, 50, 271, 19, "Antenna design and RF calculation tools", AlignCenter},
+    {ControlKind::Label, "StaticText3", 13, 157, 115, 20, "Version 3.5.0"},
+    {ControlKind::Label, "StaticText4", 75, 67, 193, 20, "Copyright © Quenmoor"},
+};
+
+// The maker's name and postal address, then the web address from the build's web host.
+QString makerAddress()
+{
+    return QStringLiteral("Quenmoor\n7 Aerial Row\nMastbury\nNorthshire\n")
+         + QUrl(QStringLiteral(OSTREL_WEB_HOST)).host();
+}
+
+void setFontFamily(QLabel* label, const QString& family, QFont::StyleHint fallback)
+{
+    QFont font = label->font();
+    font.setFamily(family);
+    font.setStyleHint(fallback);
+    label->setFont(font);
+}
+
+} // namespace
+
+AboutDialog::AboutDialog() : CalcWindow("AboutDialog", kDesign)
+{
+    createControls(kControls);
+    setFontFamily(label(QStringLiteral("StaticText1")), QStringLiteral("Times"), QFont::Serif);
+    setFontFamily(label(QStringLiteral("StaticText2")), QStringLiteral("Geneva"), QFont::SansSerif);
+    label(QStringLiteral("StaticText2"))->setWordWrap(true);
+    label(QStringLiteral("StaticText2"))->setText(makerAddress());
+    label(QStringLiteral("StaticText6"))->setWordWrap(true);
+    StaticText3_Open();
+    onAction(QStringLiteral("OKButton"), [this] { OKButton_Action(); });
+    onAction(QStringLiteral("WebPurchaseButton"), [this] { WebPurchaseButton_Action(); });
+}
+
+void AboutDialog::OKButton_Action() { close(); }
+
+// The About box stays open; whether the browser could open the page is not reported.
+void AboutDialog::WebPurchaseButton_Action()
+{
+    const QString url = productPageUrl();
+    if (!url.isEmpty())
+        services().openUrl(QUrl(url));
+}
+
+void AboutDialog::StaticText3_Open()
+{
+    label(QStringLiteral("StaticText3"))->setText(QStringLiteral("Version ") + runningVersionText());
+}

@@ -1,0 +1,8 @@
+#include "settings/appversion.h"
+
+AppVersion runningVersion()
+{
+    return {.major = OSTREL_VERSION_MAJOR, .minor = OSTREL_VERSION_MINOR, .patch = OSTREL_VERSION_PATCH};
+}
+
+QString runningVersionText() { return QStringLiteral(OSTREL_VERSION); }

@@ -1,0 +1,133 @@
+// The fixed figures of the vertical, J-pole and Super J-pole windows: the primitives drawn,
+// in order and at their coordinates, and what a paint puts on the screen.
+#include "antennas/wire/JPoleWindow.h"
+#include "antennas/wire/SuperJPoleWindow.h"
+#include "antennas/wire/VerticalWindow.h"
+#include "platform/figure.h"
+#include "testapp.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+// Shown when two primitives differ.
+char* toString(const FigurePrimitive& p)
+{
+    const char* kinds[] = {"line", "oval", "filled oval", "text"};
+    const QString text = QStringLiteral("%1 from (%2, %3) to (%4, %5) box (%6, %7, %8, %9) \"%10\"")
+                             .arg(QLatin1String(kinds[static_cast<int>(p.kind)]))
+                             .arg(p.from.x())
+                             .arg(p.from.y())
+                             .arg(p.to.x())
+                             .arg(p.to.y())
+                             .arg(p.box.left())
+                             .arg(p.box.top())
+                             .arg(p.box.width())
+                             .arg(p.box.height())
+                             .arg(p.text);
+    return qstrdup(text.toUtf8().constData());
+}
+
+namespace {
+
+const FigurePrimitive kVertical[] = {
+    figureOval(275, 200, 30, 20),     figureLine(288, 210, 288, 50),   figureLine(292, 210, 292, 50),
+    figureLine(288, 210, 292, 210),   figureLine(288, 50, 292, 50),    figureLine(305, 208, 460, 121),
+    figureLine(302, 205, 457, 118),   figureLine(460, 121, 457, 118),  figureLine(305, 212, 460, 300),
+    figureLine(302, 215, 457, 303),   figureLine(460, 300, 457, 303),  figureLine(278, 215, 123, 303),
+    figureLine(281, 218, 126, 306),   figureLine(123, 303, 126, 306),  figureLine(275, 205, 120, 118),
+    figureLine(278, 202, 123, 115),   figureLine(120, 118, 123, 115),  figureLine(290, 210, 290, 250),
+    figureLine(287, 219, 287, 250),   figureText(250, 265, "Transmission"), figureText(275, 280, "Line"),
+};
+
+const FigurePrimitive kJPole[] = {
+    figureOval(300, 50, 10, 5),       figureLine(300, 52, 300, 310),   figureLine(310, 52, 310, 300),
+    figureLine(300, 310, 360, 310),   figureLine(360, 310, 360, 230),  figureLine(350, 230, 350, 300),
+    figureLine(350, 300, 310, 300),   figureOval(350, 228, 10, 5),     figureFilledOval(300, 280, 10, 5),
+    figureFilledOval(351, 280, 10, 5), figureLine(300, 282, 280, 282), figureLine(360, 282, 380, 282),
+};
+
+const FigurePrimitive kSuperJPole[] = {
+    figureOval(300, 20, 10, 5),       figureLine(300, 22, 300, 120),   figureLine(300, 135, 300, 330),
+    figureLine(310, 22, 310, 123),    figureLine(310, 132, 310, 320),  figureLine(300, 330, 360, 330),
+    figureLine(360, 330, 360, 230),   figureLine(350, 230, 350, 320),  figureLine(350, 320, 310, 320),
+    figureOval(350, 228, 10, 5),      figureLine(300, 120, 250, 120),  figureLine(310, 123, 253, 123),
+    figureLine(250, 120, 250, 135),   figureLine(250, 135, 300, 135),  figureLine(253, 123, 253, 132),
+    figureLine(253, 132, 310, 132),   figureFilledOval(300, 280, 10, 5), figureFilledOval(351, 280, 10, 5),
+    figureLine(300, 282, 280, 282),   figureLine(360, 282, 380, 282),
+};
+
+// Whether any pixel of the area is dark, as the default pen draws.
+bool inked(const QImage& image, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestWireFigures : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testapp::start(); }
+    void cleanup() { testapp::closeAllWindows(); }
+
+    // The figure does not follow the input: drawn the same after a bad and a good frequency.
+    void vertical()
+    {
+        auto* window = testapp::open<VerticalWindow>();
+        for (const char* frequency : {"abc", "7"}) {
+            window->field(QStringLiteral("FreqField"))->setText(QString::fromLatin1(frequency));
+            RecordingFigureSink sink;
+            window->paintFigure(sink);
+            QCOMPARE(sink.drawn, kVertical);
+        }
+    }
+
+    void jPole()
+    {
+        RecordingFigureSink sink;
+        testapp::open<JPoleWindow>()->paintFigure(sink);
+        QCOMPARE(sink.drawn, kJPole);
+    }
+
+    void superJPole()
+    {
+        RecordingFigureSink sink;
+        testapp::open<SuperJPoleWindow>()->paintFigure(sink);
+        QCOMPARE(sink.drawn, kSuperJPole);
+    }
+
+    void rendered_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("vertical radiator") << "VerticalWindow" << QRect(288, 120, 1, 1) << true;
+        QTest::newRow("vertical feed line") << "VerticalWindow" << QRect(290, 240, 1, 1) << true;
+        QTest::newRow("vertical caption") << "VerticalWindow" << QRect(250, 252, 70, 14) << true;
+        QTest::newRow("vertical, between radiator and radial") << "VerticalWindow" << QRect(296, 100, 40, 40) << false;
+        QTest::newRow("j-pole long element") << "JPoleWindow" << QRect(300, 150, 1, 1) << true;
+        QTest::newRow("j-pole filled feed point") << "JPoleWindow" << QRect(305, 282, 1, 1) << true;
+        QTest::newRow("j-pole open top, hollow") << "JPoleWindow" << QRect(304, 52, 3, 1) << false;
+        QTest::newRow("super j phasing loop") << "SuperJPoleWindow" << QRect(280, 135, 1, 1) << true;
+        QTest::newRow("super j filled feed point") << "SuperJPoleWindow" << QRect(356, 282, 1, 1) << true;
+        QTest::newRow("super j open top, hollow") << "SuperJPoleWindow" << QRect(304, 22, 3, 1) << false;
+    }
+
+    void rendered()
+    {
+        QFETCH(QString, className);
+        QFETCH(QRect, area);
+        QFETCH(bool, drawn);
+        showWindow(className);
+        QWidget* content = WindowRegistry::instance().findOpen(className)->centralWidget();
+        const QImage image = content->grab().toImage();
+        QCOMPARE(inked(image, area), drawn);
+    }
+};
+
+QTEST_MAIN(TestWireFigures)
+#include "tst_wirefigures.moc"

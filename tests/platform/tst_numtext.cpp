@@ -1,0 +1,167 @@
+#include "platform/numtext.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TestNumText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textToNumber_data();
+    void textToNumber();
+    void numberToText_data();
+    void numberToText();
+    void integerToText_data();
+    void integerToText();
+    void formatMask_data();
+    void formatMask();
+    void cutToDecimals_data();
+    void cutToDecimals();
+};
+
+void TestNumText::textToNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("number");
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("sign alone") << "-" << 0.0;
+    QTest::newRow("sign then blank") << "- 5" << 0.0;
+    QTest::newRow("trailing letters") << "5abc" << 5.0;
+    QTest::newRow("blanks around") << " 12 " << 12.0;
+    QTest::newRow("tab before") << "\t3.5" << 3.5;
+    QTest::newRow("overflow") << "1e400" << 0.0;
+    QTest::newRow("negative overflow") << "-1e400" << 0.0;
+    QTest::newRow("underflow") << "1e-400" << 0.0;
+    QTest::newRow("nan") << "nan" << 0.0;
+    QTest::newRow("inf") << "inf" << 0.0;
+    QTest::newRow("infinity with sign") << "-infinity" << 0.0;
+    QTest::newRow("leading point") << ".5" << 0.5;
+    QTest::newRow("trailing point") << "5." << 5.0;
+    QTest::newRow("point alone") << "." << 0.0;
+    QTest::newRow("exponent without digits") << "1e" << 1.0;
+    QTest::newRow("exponent sign without digits") << "2e-" << 2.0;
+    QTest::newRow("exponent then letters") << "1e-3x" << 0.001;
+    QTest::newRow("exponent after trailing point") << "5.e3" << 5000.0;
+    QTest::newRow("plus sign") << "+7" << 7.0;
+    QTest::newRow("negative") << "-146.52" << -146.52;
+    QTest::newRow("hex is not read") << "0x10" << 0.0;
+    QTest::newRow("comma ends the number") << "3,5" << 3.0;
+    QTest::newRow("second point ends the number") << "1.2.3" << 1.2;
+}
+
+void TestNumText::textToNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(double, number);
+    const double read = numtext::textToNumber(text);
+    QVERIFY(std::isfinite(read));
+    QCOMPARE(read, number);
+}
+
+void TestNumText::numberToText_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ten significant digits") << 3.392857142857143 << "3.392857143";
+    QTest::newRow("binary noise hidden") << 0.1 + 0.2 << "0.3";
+    QTest::newRow("whole") << 146.0 << "146";
+    QTest::newRow("trailing zeros dropped") << 9.7 << "9.7";
+    QTest::newRow("negative") << -3.38 << "-3.38";
+    QTest::newRow("negative zero") << -0.0 << "0";
+    QTest::newRow("large gets exponent") << 1e20 << "1e+20";
+    QTest::newRow("ten digits still plain") << 1234567890.0 << "1234567890";
+    QTest::newRow("eleven digits get exponent") << 12345678901.0 << "1.23456789e+10";
+    QTest::newRow("small still plain") << 0.0001 << "0.0001";
+    QTest::newRow("small gets exponent") << 1e-7 << "1e-07";
+}
+
+void TestNumText::numberToText()
+{
+    QFETCH(double, number);
+    QFETCH(QString, text);
+    QCOMPARE(numtext::numberToText(number), text);
+}
+
+void TestNumText::integerToText_data()
+{
+    QTest::addColumn<qint64>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << "0";
+    QTest::newRow("negative") << qint64(-3) << "-3";
+    QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << "-9223372036854775808";
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max() << "9223372036854775807";
+}
+
+void TestNumText::integerToText()
+{
+    QFETCH(qint64, number);
+    QFETCH(QString, text);
+    QCOMPARE(numtext::integerToText(number), text);
+}
+
+void TestNumText::formatMask_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero before the point") << 0.0105 << "#.####" << "0.0105";
+    QTest::newRow("optional decimals dropped") << 2.5 << "###.###" << "2.5";
+    QTest::newRow("whole value, optional decimals") << 146.0 << "####.###" << "146";
+    QTest::newRow("required decimals kept") << 0.5 << "#.000" << "0.500";
+    QTest::newRow("negative, sign-less mask") << -1.234 << "###.##" << "-1.23";
+    QTest::newRow("negative, required digits") << -5.0 << "0000" << "-0005";
+    QTest::newRow("negative rounding to zero has no sign") << -0.004 << "###.##" << "0";
+    QTest::newRow("plus sign, positive") << 3.5 << "+###.00000" << "+3.50000";
+    QTest::newRow("plus sign, negative") << -3.5 << "+###.00000" << "-3.50000";
+    QTest::newRow("plus sign, zero") << 0.0 << "+###.00000" << "+0.00000";
+    QTest::newRow("minus mask, positive") << 2.0 << "-###.0" << "2.0";
+    QTest::newRow("minus mask, negative") << -2.0 << "-###.0" << "-2.0";
+    QTest::newRow("leading zeros") << 5.0 << "0000" << "0005";
+    QTest::newRow("wider than the mask") << 123456.0 << "###.#" << "123456";
+    QTest::newRow("wider than required digits") << 12345.0 << "0000" << "12345";
+    QTest::newRow("wider, with decimals") << 123456.78 << "###.#" << "123456.8";
+    QTest::newRow("zero with #") << 0.0 << "#" << "0";
+    QTest::newRow("zero with #.###") << 0.0 << "#.###" << "0";
+    QTest::newRow("literal suffix") << 12.0 << "### ohms" << "12 ohms";
+    // Rounding is printf's: the exact binary value, ties (exactly representable halves) to even.
+    QTest::newRow("tie 0.25 to even") << 0.25 << "###.0" << "0.2";
+    QTest::newRow("tie 0.75 to even") << 0.75 << "###.0" << "0.8";
+    QTest::newRow("0.35 is below the half") << 0.35 << "###.0" << "0.3";
+    QTest::newRow("0.45 is above the half") << 0.45 << "###.0" << "0.5";
+    QTest::newRow("tie 2.5 to even") << 2.5 << "#" << "2";
+    QTest::newRow("tie 3.5 to even") << 3.5 << "#" << "4";
+    QTest::newRow("1.005 is below the half") << 1.005 << "#.##" << "1";
+    QTest::newRow("rounding carries into the integer") << 9.96 << "#.0" << "10.0";
+}
+
+void TestNumText::formatMask()
+{
+    QFETCH(double, number);
+    QFETCH(QString, mask);
+    QFETCH(QString, text);
+    QCOMPARE(numtext::formatMask(number, mask), text);
+}
+
+void TestNumText::cutToDecimals_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("cut");
+    QTest::newRow("never rounded up") << 11.996 << 2 << 11.99;
+    QTest::newRow("negative moves away from zero") << -3.3700790 << 2 << -3.38;
+    QTest::newRow("no decimals") << 7.9 << 0 << 7.0;
+    QTest::newRow("three decimals") << 1.23456 << 3 << 1.234;
+}
+
+void TestNumText::cutToDecimals()
+{
+    QFETCH(double, number);
+    QFETCH(int, decimals);
+    QFETCH(double, cut);
+    QCOMPARE(numtext::cutToDecimals(number, decimals), cut);
+}
+
+QTEST_APPLESS_MAIN(TestNumText)
+#include "tst_numtext.moc"
