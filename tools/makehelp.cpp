@@ -5,6 +5,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <cstdio>
 
@@ -37,6 +39,15 @@ int main(int argc, char* argv[])
     QFont body = document.defaultFont();
     body.setPointSizeF(10.5);
     document.setDefaultFont(body);
+
+    // Each chapter (a level-1 heading) starts on a new page.
+    for (QTextBlock block = document.begin().next(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != 1)
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+    }
     document.print(&pdf);
     return 0;
 }

@@ -109,35 +109,48 @@ const ArrowPair kArrowPairs[] = {
 };
 
 // Fields whose edit starts the full recompute and nothing else.
-const char* const kRecomputingFields[] = {"ImpedanceText", "EditVF",        "EditFreq",
+const char* const kRecomputingFields[] = {"ImpedanceText",  "EditVF",        "EditFreq",
                                           "EditResistance", "EditImpedance", "EditWatts"};
 
-// One cell of the impedance table: its label, the end it shows and the value of that end.
+constexpr char16_t kSwrMask[] = u"##.00";
+constexpr char16_t kOhmsMask[] = u"####.000";
+constexpr char16_t kReactanceMask[] = u"-####.000";  // a capacitive reactance keeps its sign
+
+// One cell of the impedance table: its label, the end and value it shows, and how.
 struct TableCell {
     const char* label;
-    std::optional<double> LineEnd::*value;
     bool loadEnd;
-    const char16_t* mask;  // an SWR has no unit
+    std::optional<double> LineEnd::*value;
+    const char16_t* mask;
+    const char16_t* unit;
 };
 
 // In the order the labels are written.
 const TableCell kTable[] = {
-    {"StaticRInput", &LineEnd::resistanceOhms, false, u"####.000"},
-    {"StaticRLoad", &LineEnd::resistanceOhms, true, u"####.000"},
-    {"StaticXInput", &LineEnd::reactanceOhms, false, u"-####.000"},
-    {"StaticXLoad", &LineEnd::reactanceOhms, true, u"-####.000"},
-    {"StaticZInput", &LineEnd::impedanceOhms, false, u"####.000"},
-    {"StaticZLoad", &LineEnd::impedanceOhms, true, u"####.000"},
-    {"StaticSWRLoad", &LineEnd::swr, true, u"##.00"},
-    {"StaticSWRInput", &LineEnd::swr, false, u"##.00"},
+    {"StaticRInput", false, &LineEnd::resistanceOhms, kOhmsMask, u" ohms"},
+    {"StaticRLoad", true, &LineEnd::resistanceOhms, kOhmsMask, u" ohms"},
+    {"StaticXInput", false, &LineEnd::reactanceOhms, kReactanceMask, u" ohms"},
+    {"StaticXLoad", true, &LineEnd::reactanceOhms, kReactanceMask, u" ohms"},
+    {"StaticZInput", false, &LineEnd::impedanceOhms, kOhmsMask, u" ohms"},
+    {"StaticZLoad", true, &LineEnd::impedanceOhms, kOhmsMask, u" ohms"},
+    {"StaticSWRLoad", true, &LineEnd::swr, kSwrMask, u""},
+    {"StaticSWRInput", false, &LineEnd::swr, kSwrMask, u""},
 };
 
-constexpr char16_t kSwrMask[] = u"##.00";
 constexpr char16_t kLossMask[] = u"###.###";
 constexpr char16_t kWattsMask[] = u"####.##";
 
 double fieldNumber(const QLineEdit* field) { return numtext::textToNumber(field->text()); }
 
+// "<wavelengths> wavelengths  <degrees> º"; empty without a frequency or a finite length.
+QString electricalLengthText(double mhz, double wavelengths)
+{
+    const double degrees = 360 * wavelengths;
+    if (!(mhz > 0) || !std::isfinite(degrees))
+        return QString();
+    return formatMask(wavelengths, u"###.####") + QStringLiteral(" wavelengths  ") + formatMask(degrees, u"####.##")
+           + QStringLiteral(" \u00BA");
+}
 
 } // namespace
 
@@ -171,9 +184,8 @@ void TransmisisonLineWindow::Event_Open()
 {
     // The cable rows must exist before one of them is selected.
     CablePopup_Open();
-    cable = 1;
-    length = 0;
     button(QStringLiteral("RadioButtonLoad"))->setChecked(true);
+    // The cable choice recomputes before the length field is filled: it already uses 100 ft.
     length = 100;
     popup(QStringLiteral("CablePopup"))->setCurrentIndex(2);
     setFieldText(field(QStringLiteral("LengthEdit")), QStringLiteral("100"));
@@ -238,9 +250,9 @@ void TransmisisonLineWindow::UpdateAttenuation()
     // A negative frequency leaves the loss model's square root without a value.
     const double per100Feet = CalcLoss(f, cable, 100);
     label(QStringLiteral("StaticMatchedLoss"))
-        ->setText(std::isfinite(per100Feet)
-                      ? QStringLiteral("Matched Loss: ") + formatMask(per100Feet, kLossMask) + QStringLiteral(" dB/100 ft")
-                      : QStringLiteral("Matched Loss: Not calculated"));
+        ->setText(std::isfinite(per100Feet) ? QStringLiteral("Matched Loss: ") + formatMask(per100Feet, kLossMask)
+                                                  + QStringLiteral(" dB/100 ft")
+                                            : QStringLiteral("Matched Loss: Not calculated"));
 
     const double loss = CalcLoss(f, cable, length);
     matchedLoss = loss;
@@ -251,13 +263,11 @@ void TransmisisonLineWindow::UpdateAttenuation()
     CalcSWRLoss(loss);
     cableloss = loss;
 
-    const double wavelengths = lineWavelengths(length, f, clampVelocityFactor(fieldNumber(field(QStringLiteral("EditVF")))));
-    label(QStringLiteral("StaticElectricalLength"))
-        ->setText(f > 0 && std::isfinite(wavelengths)
-                      ? formatMask(wavelengths, u"###.####") + QStringLiteral(" wavelengths  ") + formatMask(360 * wavelengths, u"####.##")
-                            + QStringLiteral(" \u00BA")
-                      : QString());
-    qobject_cast<QProgressBar*>(control(QStringLiteral("ProgressElectricalLength")))->setValue(halfWaveBar(wavelengths));
+    const double velocityFactor = clampVelocityFactor(fieldNumber(field(QStringLiteral("EditVF"))));
+    const double wavelengths = lineWavelengths(length, f, velocityFactor);
+    label(QStringLiteral("StaticElectricalLength"))->setText(electricalLengthText(f, wavelengths));
+    qobject_cast<QProgressBar*>(control(QStringLiteral("ProgressElectricalLength")))
+        ->setValue(halfWaveBar(wavelengths));
 
     ComputeImpedanceTransformer(std::acos(0.0) * wavelengths * 4);
 }
@@ -275,9 +285,8 @@ void TransmisisonLineWindow::ComputeImpedanceTransformer(double radians)
     });
     for (const TableCell& cell : kTable) {
         const std::optional<double> value = (cell.loadEnd ? ends.load : ends.input).*cell.value;
-        const bool isSwr = cell.value == &LineEnd::swr;
         label(QLatin1StringView(cell.label))
-            ->setText(!value ? QStringLiteral("-") : formatMask(*value, cell.mask) + (isSwr ? QString() : QStringLiteral(" ohms")));
+            ->setText(value ? formatMask(*value, cell.mask).append(QStringView(cell.unit)) : QStringLiteral("-"));
     }
     // The load SWR feeds the SWR loss; an unknown one leaves the field empty ("Not calc").
     field(QStringLiteral("SWREdit"))->setText(ends.load.swr ? formatMask(*ends.load.swr, kSwrMask) : QString());
@@ -297,13 +306,15 @@ void TransmisisonLineWindow::CalcSWRLoss(double matchedLossDb)
         powerLine->setText(QStringLiteral("Power Out: Not calculated"));
         return;
     }
-    swrLine->setText(budget->swrLossDb
-                         ? QStringLiteral("Attenuation due to SWR:  ") + formatMask(*budget->swrLossDb, kLossMask) + QStringLiteral(" dB")
-                         : QStringLiteral("Attenuation due to SWR:  Not calc"));
-    totalLine->setText(QStringLiteral("Total Loss: ") + formatMask(budget->totalLossDb, kLossMask) + QStringLiteral(" dB"));
+    const QString swrLoss = budget->swrLossDb ? formatMask(*budget->swrLossDb, kLossMask) + QStringLiteral(" dB")
+                                              : QStringLiteral("Not calc");
+    swrLine->setText(QStringLiteral("Attenuation due to SWR:  ") + swrLoss);
+    totalLine->setText(QStringLiteral("Total Loss: ") + formatMask(budget->totalLossDb, kLossMask)
+                       + QStringLiteral(" dB"));
     powerLine->setText(QStringLiteral("Cable Loss: ") + formatMask(budget->cableLossWatts, kWattsMask)
                        + QStringLiteral("W   SWR Loss: ") + formatMask(budget->swrLossWatts, kWattsMask)
-                       + QStringLiteral("W   Power Out: ") + formatMask(budget->powerOutWatts, kWattsMask) + QStringLiteral("W"));
+                       + QStringLiteral("W   Power Out: ") + formatMask(budget->powerOutWatts, kWattsMask)
+                       + QStringLiteral("W"));
 }
 
 void TransmisisonLineWindow::stepField(const char* fieldName, const ArrowStep& step)

@@ -46,7 +46,7 @@ void PainterFigureSink::oval(const QRect& box, bool filled)
 {
     m_painter.save();
     if (filled) {
-        m_painter.setBrush(Qt::NoBrush);
+        m_painter.setBrush(m_painter.pen().color());
         m_painter.setPen(Qt::NoPen);
         m_painter.drawEllipse(QRectF(box));
     } else {

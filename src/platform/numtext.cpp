@@ -86,9 +86,14 @@ QString formatMask(double value, QStringView mask)
         if (c == u'0') requiredFrac = fracPlaces;  // required up to the last '0'
     }
 
-    // Digits of |value| rounded to the mask's decimals, in plain notation.
+    // Digits of |value| rounded to the mask's decimals, halves away from zero as a user
+    // expects (0.25 with "#.0" is 0.3), in plain notation.
+    double magnitude = std::fabs(value);
+    const double scale = std::pow(10.0, fracPlaces);
+    if (magnitude * scale < 1e15)
+        magnitude = std::round(magnitude * scale) / scale;
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", fracPlaces, std::fabs(value));
+    std::snprintf(buffer, sizeof buffer, "%.*f", fracPlaces, magnitude);
     std::string digits(buffer);
     const std::size_t dot = digits.find('.');
     std::string intDigits = dot == std::string::npos ? digits : digits.substr(0, dot);

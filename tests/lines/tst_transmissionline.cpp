@@ -77,6 +77,15 @@ double labelNumber(const CalcWindow* window, const char* name, const QString& pr
     return numberAfter(window->label(QLatin1StringView(name))->text(), prefix);
 }
 
+const QString kSwrLine = QStringLiteral("Attenuation due to SWR:  ");
+
+// One figure of the power line, such as "Power Out", in watts.
+double powerFigure(const CalcWindow* window, const QString& name)
+{
+    const QString line = window->label("StaticPower")->text();
+    return numberAfter(line.mid(line.indexOf(name)), name + QStringLiteral(": "));
+}
+
 bool near(double shown, double expected, double tolerance) { return std::abs(shown - expected) <= tolerance; }
 
 #define QVERIFY_NEAR(shown, expected, tolerance)                                                                    \
@@ -201,9 +210,9 @@ private slots:
         QTest::newRow("3 dB, SWR below 1") << 3.0 << 0.4 << 100.0 << 49.881277 << 0.0 << false;
         QTest::newRow("no input power") << 2.0 << 3.0 << 0.0 << 0.0 << 0.0 << true;
         QTest::newRow("no loss") << 0.0 << 3.0 << 100.0 << 0.0 << 0.0 << true;
+        const double cutMismatchDb = std::floor(mismatchLossDb(1, 3) * 1000) / 1000;
         QTest::newRow("1 dB, SWR 3") << 1.0 << 3.0 << 100.0 << 20.567177
-                                     << (1 - std::pow(10.0, -std::floor(mismatchLossDb(1, 3) * 1000) / 10000)) * 79.432823
-                                     << true;
+                                     << (1 - std::pow(10.0, -cutMismatchDb / 10)) * 79.432823 << true;
     }
     void lossBudget()
     {
@@ -367,18 +376,16 @@ private slots:
 
         const double extraDb = mismatchLossDb(lossDb, swrAtLoad);
         QVERIFY(extraDb > 0.01);
-        QVERIFY_NEAR(labelNumber(window, "Attenuation2Text", QStringLiteral("Attenuation due to SWR:  ")), extraDb, 3e-3);
+        QVERIFY_NEAR(labelNumber(window, "Attenuation2Text", kSwrLine), extraDb, 3e-3);
         QVERIFY_NEAR(labelNumber(window, "StaticTotalLoss", QStringLiteral("Total Loss: ")), lossDb + extraDb, 3e-3);
         // The power line follows the SWR loss as shown, cut to thousandths of a dB.
-        const double shownExtraDb = labelNumber(window, "Attenuation2Text", QStringLiteral("Attenuation due to SWR:  "));
-        const QString power = window->label("StaticPower")->text();
+        const double shownExtraDb = labelNumber(window, "Attenuation2Text", kSwrLine);
         const double cableWatts = watts * (1 - std::pow(10.0, -lossDb / 10));
         const double outWatts = watts * std::pow(10.0, -(lossDb + shownExtraDb) / 10);
-        QVERIFY_NEAR(numberAfter(power, QStringLiteral("Cable Loss: ")), cableWatts, 6e-3);
-        QVERIFY_NEAR(numberAfter(power.mid(power.indexOf(u"SWR Loss: ")), QStringLiteral("SWR Loss: ")),
-                     watts - cableWatts - outWatts, 6e-3);
-        QVERIFY_NEAR(numberAfter(power.mid(power.indexOf(u"Power Out: ")), QStringLiteral("Power Out: ")), outWatts, 6e-3);
-        QVERIFY(power.endsWith(u"W"));
+        QVERIFY_NEAR(powerFigure(window, QStringLiteral("Cable Loss")), cableWatts, 6e-3);
+        QVERIFY_NEAR(powerFigure(window, QStringLiteral("SWR Loss")), watts - cableWatts - outWatts, 6e-3);
+        QVERIFY_NEAR(powerFigure(window, QStringLiteral("Power Out")), outWatts, 6e-3);
+        QVERIFY(window->label("StaticPower")->text().endsWith(u"W"));
     }
 
     // Entered at the input, the load column is the textbook inverse of the line.
@@ -500,7 +507,7 @@ private slots:
                      5e-4);
         clickArrow(window, "LittleArrows8", true);
         const double swr = numtext::textToNumber(window->field("SWREdit")->text());
-        QVERIFY_NEAR(labelNumber(window, "Attenuation2Text", QStringLiteral("Attenuation due to SWR:  ")),
+        QVERIFY_NEAR(labelNumber(window, "Attenuation2Text", kSwrLine),
                      mismatchLossDb(CalcCoaxLoss(7, 2, 101), swr), 1e-3);
     }
 
@@ -530,13 +537,13 @@ private slots:
         const QString computedSwr = window->field("SWREdit")->text();
         window->field("SWREdit")->setText(QStringLiteral("3"));
         const double lossDb = CalcCoaxLoss(7, 2, 100);
-        QVERIFY_NEAR(labelNumber(window, "Attenuation2Text", QStringLiteral("Attenuation due to SWR:  ")),
+        QVERIFY_NEAR(labelNumber(window, "Attenuation2Text", kSwrLine),
                      mismatchLossDb(lossDb, 3), 1e-3);
         QCOMPARE(window->label("StaticRInput")->text(), table);
         QCOMPARE(window->label("StaticSWRLoad")->text(), computedSwr);
 
         window->field("SWREdit")->setText(QStringLiteral("1"));
-        QCOMPARE(window->label("Attenuation2Text")->text(), QStringLiteral("Attenuation due to SWR:  Not calc"));
+        QCOMPARE(window->label("Attenuation2Text")->text(), kSwrLine + QStringLiteral("Not calc"));
         QVERIFY_NEAR(labelNumber(window, "StaticTotalLoss", QStringLiteral("Total Loss: ")), lossDb, 5e-4);
 
         window->field("EditWatts")->setText(QStringLiteral("50"));
@@ -551,7 +558,7 @@ private slots:
         QCOMPARE(window->label("StaticSWRLoad")->text(), QStringLiteral("1.00"));
         QCOMPARE(window->label("StaticSWRInput")->text(), QStringLiteral("1.00"));
         QCOMPARE(window->label("StaticRInput")->text(), QStringLiteral("50.000 ohms"));
-        QCOMPARE(window->label("Attenuation2Text")->text(), QStringLiteral("Attenuation due to SWR:  Not calc"));
+        QCOMPARE(window->label("Attenuation2Text")->text(), kSwrLine + QStringLiteral("Not calc"));
         QCOMPARE(labelNumber(window, "StaticTotalLoss", QStringLiteral("Total Loss: ")),
                  labelNumber(window, "AttenuationText", QStringLiteral("Attenuation: ")));
     }
@@ -567,7 +574,8 @@ private slots:
         QCOMPARE(window->findChild<QProgressBar*>("ProgressElectricalLength")->value(), 0);
         QCOMPARE(window->label("StaticRInput")->text(), window->label("StaticRLoad")->text());
         QCOMPARE(window->label("StaticSWRInput")->text(), window->label("StaticSWRLoad")->text());
-        QCOMPARE(window->label("StaticPower")->text(), QStringLiteral("Cable Loss: 0W   SWR Loss: 0W   Power Out: 100W"));
+        QCOMPARE(window->label("StaticPower")->text(),
+                 QStringLiteral("Cable Loss: 0W   SWR Loss: 0W   Power Out: 100W"));
     }
 
     // A negative length has no loss to show: nothing claims more power out than in.
@@ -577,7 +585,7 @@ private slots:
         window->field("LengthEdit")->setText(QStringLiteral("-100"));
         QCOMPARE(window->label("AttenuationText")->text(), QStringLiteral("Attenuation: Not calculated"));
         QVERIFY(labelNumber(window, "StaticMatchedLoss", QStringLiteral("Matched Loss: ")) > 0);
-        QCOMPARE(window->label("Attenuation2Text")->text(), QStringLiteral("Attenuation due to SWR:  Not calc"));
+        QCOMPARE(window->label("Attenuation2Text")->text(), kSwrLine + QStringLiteral("Not calc"));
         QCOMPARE(window->label("StaticTotalLoss")->text(), QStringLiteral("Total Loss: Not calc"));
         QCOMPARE(window->label("StaticPower")->text(), QStringLiteral("Power Out: Not calculated"));
         QVERIFY(labelNumber(window, "StaticElectricalLength") < 0);
@@ -590,37 +598,43 @@ private slots:
 
     void badInputShowsPlaceholders_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("edits");  // "field=text", in order
         QTest::addColumn<bool>("inputEntered");
         QTest::addColumn<QStringList>("placeholders");  // table labels that show "-"
         const QStringList all(std::begin(kTableLabels), std::end(kTableLabels));
         const QStringList loadColumn{"StaticRLoad", "StaticXLoad", "StaticZLoad", "StaticSWRLoad"};
-        QTest::newRow("Z0 of 0") << "ImpedanceText" << "0" << false << all;
-        QTest::newRow("negative Z0") << "ImpedanceText" << "-50" << false << all;
-        QTest::newRow("negative frequency") << "EditFreq" << "-7" << false << all;
-        QTest::newRow("short at the input: impossible load") << "EditResistance" << "0" << true
-                                                            << loadColumn + QStringList{"StaticSWRInput"};
-        QTest::newRow("shorted load") << "EditResistance" << "0" << false << QStringList{"StaticSWRLoad"};
-        QTest::newRow("huge frequency") << "EditFreq" << "1e300" << false << QStringList();
-        QTest::newRow("huge length") << "LengthEdit" << "1e300" << false << QStringList();
+        QTest::newRow("Z0 of 0") << QStringList{"ImpedanceText=0"} << false << all;
+        QTest::newRow("negative Z0") << QStringList{"ImpedanceText=-50"} << false << all;
+        QTest::newRow("negative frequency") << QStringList{"EditFreq=-7"} << false << all;
+        QTest::newRow("short at the input: impossible load")
+            << QStringList{"EditResistance=0"} << true << loadColumn + QStringList{"StaticSWRInput"};
+        QTest::newRow("shorted load") << QStringList{"EditResistance=0"} << false << QStringList{"StaticSWRLoad"};
+        QTest::newRow("huge frequency") << QStringList{"EditFreq=1e300"} << false << QStringList();
+        QTest::newRow("huge length") << QStringList{"LengthEdit=1e300"} << false << QStringList();
+        QTest::newRow("huge length and frequency")
+            << QStringList{"LengthEdit=1e308", "EditFreq=1e306", "EditVF=0.1"} << false << QStringList();
+        QTest::newRow("huge impedance") << QStringList{"EditResistance=1e200", "EditImpedance=-1e200"} << true
+                                        << QStringList{"StaticZInput"};
+        QTest::newRow("huge input power") << QStringList{"EditWatts=1.7e308", "LengthEdit=-5"} << false
+                                          << QStringList();
     }
     void badInputShowsPlaceholders()
     {
-        QFETCH(QString, field);
-        QFETCH(QString, text);
+        QFETCH(QStringList, edits);
         QFETCH(bool, inputEntered);
         QFETCH(QStringList, placeholders);
         TransmisisonLineWindow* window = testapp::open<TransmisisonLineWindow>();
         if (inputEntered)
             window->button("RadioButtonInput")->click();
-        window->field(field)->setText(text);
+        for (const QString& edit : edits)
+            window->field(edit.section(u'=', 0, 0))->setText(edit.section(u'=', 1));
         verifyShowsNoBadNumber(window);
         for (const QString& name : placeholders)
-            QVERIFY2(window->label(name)->text() == u"-", qPrintable(name + QStringLiteral(": ") + window->label(name)->text()));
+            QVERIFY2(window->label(name)->text() == u"-",
+                     qPrintable(name + QStringLiteral(": ") + window->label(name)->text()));
         if (placeholders.contains(u"StaticSWRLoad")) {
             QCOMPARE(window->field("SWREdit")->text(), QString());
-            QCOMPARE(window->label("Attenuation2Text")->text(), QStringLiteral("Attenuation due to SWR:  Not calc"));
+            QCOMPARE(window->label("Attenuation2Text")->text(), kSwrLine + QStringLiteral("Not calc"));
         }
     }
 

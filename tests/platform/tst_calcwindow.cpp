@@ -140,6 +140,16 @@ private slots:
         QVERIFY(!windowInstance(QStringLiteral("NoSuchWindow")));
     }
 
+    void askingAgainKeepsTheOpenWindowAsItIs()
+    {
+        showWindow(QStringLiteral("StartWindow"));
+        CalcWindow* launcher = WindowRegistry::instance().findOpen(QStringLiteral("StartWindow"));
+        launcher->button(QStringLiteral("MyCalcButton"), 0)->setText(QStringLiteral("typed"));
+        showWindow(QStringLiteral("StartWindow"));  // the Open event does not run again
+        QCOMPARE(windowInstance(QStringLiteral("StartWindow")), launcher);
+        QCOMPARE(launcher->button(QStringLiteral("MyCalcButton"), 0)->text(), QStringLiteral("typed"));
+    }
+
     void closedWindowIsBuiltAfresh()
     {
         showWindow(QStringLiteral("StartWindow"));

@@ -125,13 +125,13 @@ void TestNumText::formatMask_data()
     QTest::newRow("zero with #") << 0.0 << "#" << "0";
     QTest::newRow("zero with #.###") << 0.0 << "#.###" << "0";
     QTest::newRow("literal suffix") << 12.0 << "### ohms" << "12 ohms";
-    // Rounding is printf's: the exact binary value, ties (exactly representable halves) to even.
-    QTest::newRow("tie 0.25 to even") << 0.25 << "###.0" << "0.2";
-    QTest::newRow("tie 0.75 to even") << 0.75 << "###.0" << "0.8";
-    QTest::newRow("0.35 is below the half") << 0.35 << "###.0" << "0.3";
-    QTest::newRow("0.45 is above the half") << 0.45 << "###.0" << "0.5";
-    QTest::newRow("tie 2.5 to even") << 2.5 << "#" << "2";
-    QTest::newRow("tie 3.5 to even") << 3.5 << "#" << "4";
+    // Rounding to the mask's decimals takes halves away from zero.
+    QTest::newRow("half 0.25 rounds up") << 0.25 << "###.0" << "0.3";
+    QTest::newRow("half 0.75 rounds up") << 0.75 << "###.0" << "0.8";
+    QTest::newRow("0.35 rounds up") << 0.35 << "###.0" << "0.4";
+    QTest::newRow("0.45 rounds up") << 0.45 << "###.0" << "0.5";
+    QTest::newRow("half 2.5 rounds up") << 2.5 << "#" << "3";
+    QTest::newRow("negative half rounds away from zero") << -2.5 << "#" << "-3";
     QTest::newRow("1.005 is below the half") << 1.005 << "#.##" << "1";
     QTest::newRow("rounding carries into the integer") << 9.96 << "#.0" << "10.0";
 }

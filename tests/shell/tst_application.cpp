@@ -1,6 +1,7 @@
 // The application object: start-up, the window and File commands, page setup, help, quit.
 #include "platform/resources.h"
 #include "shell/menu.h"
+#include "settings/preferences.h"
 #include "shell/myapp.h"
 #include "testapp.h"
 
@@ -118,22 +119,29 @@ private slots:
             QCOMPARE(testapp::recorder().openedUrls, QList<QUrl>{QUrl(url)});
     }
 
+    // Both ways of quitting raise the Close event, which writes the preferences.
     void quitClosesEveryWindowAndEndsTheLoop()
     {
+        QFile::remove(preferencesFilePath());
+        testapp::start().lastUpdateCheckVersion = 351;
         choose("FileCalculatorSelectionWindow");
         QTimer::singleShot(0, [] { choose("FileQuit"); });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a hang fails the test
         QCOMPARE(QCoreApplication::exec(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(WindowRegistry::instance().openWindows().isEmpty());
+        QCOMPARE(readPreferences(preferencesFilePath())->lastUpdateCheckVersion, 351);
     }
 
     void closingTheLastWindowQuits()
     {
+        QFile::remove(preferencesFilePath());
+        testapp::start().noUpdateCheck = true;
         choose("FileCalculatorSelectionWindow");
         QTimer::singleShot(0, [] { WindowRegistry::instance().frontWindow()->close(); });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(readPreferences(preferencesFilePath())->noUpdateCheck);
     }
 };
 

@@ -6,7 +6,7 @@ namespace {
 constexpr double kJPoleFactor = 0.907;
 
 // ((0.907 * fraction) * 300) / f: folding the constants first would change the last bit.
-double jPoleDimension(double fractionOfWave, double mhz) { return kJPoleFactor * (fractionOfWave * 300) / mhz; }
+double jPoleDimension(double fractionOfWave, double mhz) { return ((kJPoleFactor * fractionOfWave) * 300) / mhz; }
 
 } // namespace
 
