@@ -67,10 +67,7 @@ void CoaxLossWindow::Event_Open()
 
 void CoaxLossWindow::CablePopup_Open()
 {
-    QStringList names;
-    for (qint64 row = 0; row <= App()->maxCableNum; ++row)
-        names << GetCoaxName(row);
-    fillPopup(popup(QStringLiteral("CablePopup")), names);
+    fillPopup(popup(QStringLiteral("CablePopup")), cableNames(App()->maxCableNum));
 }
 
 void CoaxLossWindow::CablePopup_Change(int row)

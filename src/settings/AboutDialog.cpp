@@ -21,11 +21,11 @@ const ControlSpec kControls[] = {
     {ControlKind::Label, "StaticText4", 75, 67, 193, 20, "Copyright © Quenmoor"},
 };
 
-// The maker's name and postal address, then the web address from the build's web host.
+// The maker's name, then the web address from the build's web host. No postal address is
+// known, so none is shown.
 QString makerAddress()
 {
-    return QStringLiteral("Quenmoor\n7 Aerial Row\nMastbury\nNorthshire\n")
-         + QUrl(QStringLiteral(OSTREL_WEB_HOST)).host();
+    return QStringLiteral("Quenmoor\n") + QUrl(QStringLiteral(OSTREL_WEB_HOST)).host();
 }
 
 void setFontFamily(QLabel* label, const QString& family, QFont::StyleHint fallback)
