@@ -134,6 +134,15 @@ private slots:
         second->close();
     }
 
+    void shortcutsReachTheSharedItemsFromAnyWindow()
+    {
+        showWindow(QStringLiteral("StartWindow"));
+        CalcWindow* launcher = WindowRegistry::instance().findOpen(QStringLiteral("StartWindow"));
+        QVERIFY(QTest::qWaitForWindowActive(launcher));
+        QTest::keyClick(launcher, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!WindowRegistry::instance().findOpen(QStringLiteral("StartWindow")));
+    }
+
     void enablingRuleWithoutWindows()
     {
         testapp::closeAllWindows();
