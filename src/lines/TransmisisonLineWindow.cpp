@@ -108,10 +108,6 @@ const ArrowPair kArrowPairs[] = {
     {"LittleArrows8", "SWREdit", {0.1, 0}, {-0.1, 0}},
 };
 
-// Fields whose edit starts the full recompute and nothing else.
-const char* const kRecomputingFields[] = {"ImpedanceText",  "EditVF",        "EditFreq",
-                                          "EditResistance", "EditImpedance", "EditWatts"};
-
 constexpr char16_t kSwrMask[] = u"##.00";
 constexpr char16_t kOhmsMask[] = u"####.000";
 constexpr char16_t kReactanceMask[] = u"-####.000";  // a capacitive reactance keeps its sign
@@ -165,13 +161,16 @@ TransmisisonLineWindow::TransmisisonLineWindow() : CalcWindow("TransmisisonLineW
     bar->setTextVisible(false);
 
     onChange(QStringLiteral("CablePopup"), [this](int row) { CablePopup_Change(row); });
-    for (const char* name : kRecomputingFields)
-        onTextChange(QLatin1StringView(name), [this] { UpdateAttenuation(); });
+    onTextChange(QStringLiteral("ImpedanceText"), [this] { ImpedanceText_TextChange(); });
+    onTextChange(QStringLiteral("EditVF"), [this] { EditVF_TextChange(); });
+    onTextChange(QStringLiteral("EditFreq"), [this] { EditFreq_TextChange(); });
     onTextChange(QStringLiteral("LengthEdit"), [this] { LengthEdit_TextChange(); });
+    onTextChange(QStringLiteral("EditResistance"), [this] { EditResistance_TextChange(); });
+    onTextChange(QStringLiteral("EditImpedance"), [this] { EditImpedance_TextChange(); });
     onTextChange(QStringLiteral("SWREdit"), [this] { SWREdit_TextChange(); });
+    onTextChange(QStringLiteral("EditWatts"), [this] { EditWatts_TextChange(); });
     onChange(QStringLiteral("BandPopup"), [this](int row) { BandPopup_Change(row); });
-    // A new unit reads the typed number again, exactly as an edit of the length does.
-    onChange(QStringLiteral("LengthPopup"), [this](int) { LengthEdit_TextChange(); });
+    onChange(QStringLiteral("LengthPopup"), [this](int) { LengthPopup_Change(); });
     for (const ArrowPair& pair : kArrowPairs)
         onUpDown(QLatin1StringView(pair.arrows), [this, &pair] { stepField(pair.field, pair.up); },
                  [this, &pair] { stepField(pair.field, pair.down); });
@@ -204,6 +203,14 @@ void TransmisisonLineWindow::CablePopup_Change(int row)
     UpdateAttenuation();
 }
 
+// These edits change an input of the full recompute and nothing else.
+void TransmisisonLineWindow::ImpedanceText_TextChange() { UpdateAttenuation(); }
+void TransmisisonLineWindow::EditVF_TextChange() { UpdateAttenuation(); }
+void TransmisisonLineWindow::EditFreq_TextChange() { UpdateAttenuation(); }
+void TransmisisonLineWindow::EditResistance_TextChange() { UpdateAttenuation(); }
+void TransmisisonLineWindow::EditImpedance_TextChange() { UpdateAttenuation(); }
+void TransmisisonLineWindow::EditWatts_TextChange() { UpdateAttenuation(); }
+
 void TransmisisonLineWindow::LengthEdit_TextChange()
 {
     length = fieldNumber(field(QStringLiteral("LengthEdit")));
@@ -211,6 +218,9 @@ void TransmisisonLineWindow::LengthEdit_TextChange()
         length /= kMetresPerFoot;
     UpdateAttenuation();
 }
+
+// A new unit reads the typed number again, exactly as an edit of the length does.
+void TransmisisonLineWindow::LengthPopup_Change() { LengthEdit_TextChange(); }
 
 void TransmisisonLineWindow::SWREdit_TextChange() { CalcSWRLoss(cableloss); }
 

@@ -14,9 +14,16 @@ public:
     void Event_Open() override;
     void CablePopup_Open();
     void CablePopup_Change(int row);
+    void ImpedanceText_TextChange();
+    void EditVF_TextChange();
+    void EditFreq_TextChange();
     void LengthEdit_TextChange();
+    void EditResistance_TextChange();
+    void EditImpedance_TextChange();
     void SWREdit_TextChange();
+    void EditWatts_TextChange();
     void BandPopup_Change(int row);
+    void LengthPopup_Change();
     void RadioButtonLoad_Action();
     void RadioButtonInput_Action();
     void PushButton1_Action();

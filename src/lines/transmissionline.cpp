@@ -21,15 +21,8 @@ std::optional<double> realSwr(double swr)
     return std::isfinite(swr) && swr >= 1 ? std::optional<double>(swr) : std::nullopt;
 }
 
-LineEnd enteredEnd(double r, double x, double swr)
+LineEnd shownEnd(double r, double x, double swr)
 {
-    return {finite(r), finite(x), finite(std::sqrt(r * r + x * x)), realSwr(swr)};
-}
-
-LineEnd farEnd(double r, double x, double swr)
-{
-    if (std::isfinite(swr) && swr < 1)
-        return {};
     return {finite(r), finite(x), finite(std::sqrt(r * r + x * x)), realSwr(swr)};
 }
 
@@ -70,6 +63,9 @@ std::optional<LossBudget> lossBudget(double matchedLossDb, double swr, double wa
     if (!std::isfinite(matchedLossDb) || matchedLossDb < 0)
         return std::nullopt;
     const std::optional<double> swrLoss = shownSWRLoss(matchedLossDb, swr);
+    // A mismatch whose loss has no value leaves the total and the power unknown as well.
+    if (swr > 1 && !swrLoss)
+        return std::nullopt;
     const double e = swrLoss.value_or(0);
     const double cable = (1 - std::pow(10.0, -matchedLossDb / 10)) * watts;
     const double mismatch = (1 - std::pow(10.0, -e / 10)) * (watts - cable);
@@ -91,8 +87,10 @@ LineEnds transformLine(const LineEntry& entry)
                                                      entry.matchedLossDb, kDegreesPerRadian * entry.radians, dir);
     if (!far)
         return {};
-    const LineEnd entered = enteredEnd(entry.resistance, entry.reactance, far->swrIn);
-    const LineEnd moved = farEnd(far->rOut, far->xOut, far->swrOut);
+    const LineEnd entered = shownEnd(entry.resistance, entry.reactance, far->swrIn);
+    // A reflection magnitude above 1 (infinite included, whose SWR is not a number) is an
+    // impedance that the line cannot have at its far end.
+    const LineEnd moved = far->rhoOut > 1 ? LineEnd{} : shownEnd(far->rOut, far->xOut, far->swrOut);
     return entry.enteredAtLoad ? LineEnds{moved, entered} : LineEnds{entered, moved};
 }
 

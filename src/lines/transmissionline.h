@@ -26,7 +26,8 @@ struct LossBudget {
     double powerOutWatts;   // reaches the load
 };
 
-// None when the matched loss is negative (a negative length) or any figure is not finite.
+// None when the matched loss is negative (a negative length), when an SWR above 1 has no
+// finite loss (a load that reflects everything), or when any figure is not finite.
 std::optional<LossBudget> lossBudget(double matchedLossDb, double swr, double watts);
 
 // One end of the line as the table shows it; a value that cannot be shown is none.
@@ -56,8 +57,9 @@ struct LineEntry {
 
 // Moves the entered impedance to the other end of the line. Nothing is shown for a
 // characteristic impedance of 0 or less or a negative frequency; an SWR is shown only when
-// it is a real SWR (finite, at least 1), and a far end whose SWR comes out below 1 is an
-// impossible impedance, none of whose values is shown.
+// it is a real SWR (finite, at least 1), and a far end whose reflection magnitude comes out
+// above 1 (a negative SWR, or none at all) is an impossible impedance, none of whose values
+// is shown.
 LineEnds transformLine(const LineEntry& entry);
 
 // One arrow click on a field: the field's number plus `delta`, then held within min..max.

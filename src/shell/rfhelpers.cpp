@@ -13,8 +13,9 @@ constexpr double kInchesPerMetre = 39.370079;
 constexpr double kDegreesPerRadian = 57.29577910000001;
 constexpr double kDbPerNeper = 8.685889636;
 
-// 2^63: a double in [-2^63, 2^63) truncates to a value that fits qint64.
-constexpr double kInt64Bound = 9223372036854775808.0;
+// 2^53: below it a double holds every whole inch, so the feet fit qint64 and the remaining
+// inches are exact; past it they come out as garbage ("... feet, 1024 inches").
+constexpr double kLongestShownInches = 9007199254740992.0;
 
 struct CoaxCable {
     const char* name;
@@ -80,13 +81,10 @@ double swrOf(double rho) { return (1 + rho) / (1 - rho); }
 std::optional<QString> LengthToFeetInches(double metres)
 {
     const double inches = metres * kInchesPerMetre;
-    const double feetQuotient = inches / 12;
-    if (!(feetQuotient >= -kInt64Bound && feetQuotient < kInt64Bound))  // also rejects NaN
+    if (!(std::abs(inches) < kLongestShownInches))  // also rejects NaN
         return std::nullopt;
-    const qint64 feet = static_cast<qint64>(feetQuotient);
-    // feet came from a double, so it is exact as a double, and 12.0 * feet rounds the exact
-    // product once, just as converting the integer product would, without its overflow.
-    const double rest = inches - 12.0 * static_cast<double>(feet);
+    const qint64 feet = static_cast<qint64>(inches / 12);
+    const double rest = inches - static_cast<double>(feet * 12);
     const double shownInches = numtext::cutToDecimals(rest, 2);
     return numtext::integerToText(feet) + QStringLiteral(" feet, ") + numtext::numberToText(shownInches)
         + QStringLiteral(" inches");

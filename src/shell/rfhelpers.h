@@ -7,8 +7,8 @@
 
 // The length as "<feet> feet, <inches> inches": inches = metres * 39.370079 (the factor
 // is deliberate), feet truncated toward zero, the remaining inches floored to hundredths.
-// Empty when the length is not finite or its feet do not fit a 64-bit integer: callers
-// show their bad-input placeholder then.
+// Empty when the length is not finite or too long (2^53 inches and more, about 2.3e14 m) for
+// its inches to be exact: callers show their bad-input placeholder then.
 std::optional<QString> LengthToFeetInches(double metres);
 
 // The cable table: rows 0 to 28, maxCableNum being the last. Rows 29 to 100, and any other

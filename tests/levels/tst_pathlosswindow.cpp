@@ -27,6 +27,7 @@ private slots:
     void typingRecomputes();
     void radioGroupsAreIndependent();
     void tabVisitsDistanceLast();
+    void reopensInDistanceModeInMiles();
 };
 
 namespace {
@@ -271,6 +272,27 @@ void TestPathLossWindow::tabVisitsDistanceLast()
     QCOMPARE(order, QStringList({"EditFrequency", "EditTxPower", "EditTxGain", "EditTxCableLoss",
                                  "EditRxSensitivity", "EditRxGain", "EditRxCableLoss", "EditFadeMargin",
                                  "EditDistance"}));
+}
+
+// However the last window was left, a new one starts from the layout with the distance solved.
+void TestPathLossWindow::reopensInDistanceModeInMiles()
+{
+    auto* w = testapp::open<PathLossWindow>();
+    click(w, "RadioButtonKilometers");
+    click(w, "RadioButtonTxPower");
+    w->field(QStringLiteral("EditFrequency"))->setText(QStringLiteral("900"));
+    testapp::closeAllWindows();
+
+    w = testapp::open<PathLossWindow>();
+    QCOMPARE(w->field(QStringLiteral("EditFrequency"))->text(), "2450");
+    QVERIFY(w->button(QStringLiteral("RadioButtonMiles"))->isChecked());
+    QVERIFY(w->button(QStringLiteral("RadioButtonDistance"))->isChecked());
+    QVERIFY(w->field(QStringLiteral("EditDistance"))->isHidden());
+    QVERIFY(w->control(QStringLiteral("UpDownArrowsDistance"))->isHidden());
+    QVERIFY(!w->field(QStringLiteral("EditTxPower"))->isHidden());
+    QCOMPARE(w->label(QStringLiteral("StaticCalcResult"))->geometry(), QRect(157, 140, 80, 22));
+    QCOMPARE(text(w, "StaticCalcResult"), "2.4");
+    QCOMPARE(text(w, "StaticDistanceUnit"), "miles");
 }
 
 QTEST_MAIN(TestPathLossWindow)

@@ -203,6 +203,19 @@ private slots:
         QCOMPARE(window->label("Attenuation2Text")->text(), kExtra + QString::number(extra) + QStringLiteral(" dB"));
     }
 
+    // Refilling the cable rows selects nothing and raises no change.
+    void refillingCablesRaisesNoChange()
+    {
+        CoaxLossWindow* window = testapp::open<CoaxLossWindow>();
+        window->popup("CablePopup")->setCurrentIndex(5);
+        window->CablePopup_Open();
+        QCOMPARE(window->popup("CablePopup")->count(), 29);
+        QCOMPARE(window->popup("CablePopup")->currentIndex(), -1);
+        QCOMPARE(window->label("ImpedanceText")->text(), QString::number(GetCoaxOhms(5)) + QStringLiteral(" ohms"));
+        window->field("SWREdit")->setText(QStringLiteral("2"));
+        QVERIFY(sameLoss(shownMatchedLoss(window), CalcCoaxLoss(1.85, 5, 50)));
+    }
+
     void oneWindowAtATime()
     {
         CoaxLossWindow* window = testapp::open<CoaxLossWindow>();

@@ -236,14 +236,18 @@ private slots:
     void noLossBudget_data()
     {
         QTest::addColumn<double>("matchedDb");
-        QTest::newRow("negative length") << -0.18;
-        QTest::newRow("negative frequency") << std::nan("");
-        QTest::newRow("overflow") << HUGE_VAL;
+        QTest::addColumn<double>("swr");
+        QTest::newRow("negative length") << -0.18 << 1.5;
+        QTest::newRow("negative frequency") << std::nan("") << 1.5;
+        QTest::newRow("overflow") << HUGE_VAL << 1.5;
+        // The SWR loss is infinite: neither the total nor the power out is the matched line's.
+        QTest::newRow("SWR so high the load reflects everything") << 1.0 << 1e300;
     }
     void noLossBudget()
     {
         QFETCH(double, matchedDb);
-        QVERIFY(!::lossBudget(matchedDb, 1.5, 100));
+        QFETCH(double, swr);
+        QVERIFY(!::lossBudget(matchedDb, swr, 100));
     }
 
     void transformMatchesTextbook_data()
@@ -609,6 +613,9 @@ private slots:
         QTest::newRow("short at the input: impossible load")
             << QStringList{"EditResistance=0"} << true << loadColumn + QStringList{"StaticSWRInput"};
         QTest::newRow("shorted load") << QStringList{"EditResistance=0"} << false << QStringList{"StaticSWRLoad"};
+        // 323 dB of loss: no load can show a 73 ohm input (its reflection would be infinite).
+        QTest::newRow("input through a line of immense loss: impossible load")
+            << QStringList{"LengthEdit=100000"} << true << loadColumn;
         QTest::newRow("huge frequency") << QStringList{"EditFreq=1e300"} << false << QStringList();
         QTest::newRow("huge length") << QStringList{"LengthEdit=1e300"} << false << QStringList();
         QTest::newRow("huge length and frequency")

@@ -3,6 +3,7 @@
 #include "settings/preferences.h"
 #include "shell/myapp.h"
 #include "testapp.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,23 +11,6 @@
 #include <QtTest>
 #include <csignal>
 #include <sys/resource.h>
-
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestPreferences : public QObject {
     Q_OBJECT
@@ -74,7 +58,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, noUpdateCheck);
         QFETCH(qint64, skippedVersion);
-        writeFile(path(), bytes);
+        QVERIFY(writeFile(path(), bytes));
         const std::optional<Preferences> stored = readPreferences(path());
         QVERIFY(stored);
         QCOMPARE(stored->noUpdateCheck, noUpdateCheck);
@@ -96,7 +80,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, directory);
         if (!bytes.isNull())
-            writeFile(path(), bytes);
+            QVERIFY(writeFile(path(), bytes));
         if (directory)
             QVERIFY(QDir().mkpath(path()));
         QVERIFY(!readPreferences(path()));
@@ -135,7 +119,7 @@ private slots:
 
     void writeReplacesALongerFile()
     {
-        writeFile(path(), QByteArray::fromHex("000011f00000015fdeadbeef"));
+        QVERIFY(writeFile(path(), QByteArray::fromHex("000011f00000015fdeadbeef")));
         QVERIFY(writePreferences(path(), {}));
         QCOMPARE(fileBytes(path()), QByteArray(8, '\0'));
     }
@@ -156,7 +140,7 @@ private slots:
     void unwritablePlaceFails()
     {
         QFETCH(QString, relativePath);
-        writeFile(m_folder.filePath(QStringLiteral("plain")), "not a folder");
+        QVERIFY(writeFile(m_folder.filePath(QStringLiteral("plain")), "not a folder"));
         QVERIFY(QDir().mkpath(m_folder.filePath(QStringLiteral("folder"))));
         QVERIFY(!writePreferences(m_folder.filePath(relativePath), {.noUpdateCheck = true}));
         QCOMPARE(fileBytes(m_folder.filePath(QStringLiteral("plain"))), QByteArray("not a folder"));
@@ -171,7 +155,7 @@ private slots:
         QVERIFY(folder.isValid());
         const QString file = folder.filePath(QStringLiteral("Ostrel Preferences"));
         const QByteArray old = QByteArray::fromHex("000011f00000015f");
-        writeFile(file, old);
+        QVERIFY(writeFile(file, old));
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
         rlimit small = saved;
@@ -219,7 +203,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         if (!bytes.isNull()) {
             QVERIFY(QDir().mkpath(QFileInfo(preferencesFilePath()).absolutePath()));
-            writeFile(preferencesFilePath(), bytes);
+            QVERIFY(writeFile(preferencesFilePath(), bytes));
         }
         MyApp& app = *App();
         app.lastUpdateCheckVersion = 349;

@@ -4,6 +4,7 @@
 #include "settings/versioncheck.h"
 #include "shell/myapp.h"
 #include "testapp.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,12 +20,14 @@
 namespace {
 
 // A one-page HTTP server on 127.0.0.1 at a port chosen by the system. It records each request
-// line and answers with the status and body it is given, or never answers when `silent`.
+// line and answers with the status and body it is given, or never answers when `silent`, or
+// hangs up before the whole body is sent when `cutShort`.
 class LocalHttpServer {
 public:
     int status = 200;
     QByteArray body = "LATEST";
     bool silent = false;
+    bool cutShort = false;
     QStringList requestLines;
 
     LocalHttpServer()
@@ -52,7 +55,8 @@ private:
                 return;
             const QByteArray reason = status == 200 ? "OK" : "Other";
             socket->write("HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\nContent-Type: text/html\r\n"
-                          + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n"
+                          + "Content-Length: " + QByteArray::number(body.size() + (cutShort ? 10 : 0))
+                          + "\r\nConnection: close\r\n\r\n"
                           + body);
             socket->disconnectFromHost();
         });
@@ -241,27 +245,31 @@ private slots:
 
     void failedRequestDoesNothing_data()
     {
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("connection refused") << true;
-        QTest::newRow("server never answers") << false;
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("connection refused") << "refused";
+        QTest::newRow("server never answers") << "silent";
+        QTest::newRow("200 naming a version, cut short") << "cut short";
     }
     void failedRequestDoesNothing()
     {
-        QFETCH(bool, refused);
+        QFETCH(QString, failure);
         auto server = std::make_unique<LocalHttpServer>();
-        server->silent = true;
+        server->silent = failure == "silent";
+        server->cutShort = failure == "cut short";
+        server->body = "3.5.1";
         const QString url = server->url();
-        if (refused)
+        if (failure == "refused")
             server.reset();  // the port is free again: nothing listens there
         QElapsedTimer clock;
         clock.start();
-        QPointer<VersionCheck> check = new VersionCheck(url, kShortTimeoutMs);
+        // Only the silent server may end by the time-out.
+        QPointer<VersionCheck> check = new VersionCheck(url, failure == "silent" ? kShortTimeoutMs : 5000);
         check->CheckForLatestVersion(kProductNumber, kDownloadPage);
         QTRY_VERIFY_WITH_TIMEOUT(check.isNull(), 10000);
-        if (!refused) {
+        if (server)
             QCOMPARE(server->requestLines.size(), 1);
+        if (failure == "silent")
             QVERIFY(clock.elapsed() >= kShortTimeoutMs);
-        }
         QVERIFY(testapp::recorder().threeButtonMessages.isEmpty());
         QVERIFY(testapp::recorder().messages.isEmpty());
     }
@@ -319,11 +327,8 @@ private slots:
         QFETCH(bool, asks);
         const QString path = preferencesFilePath();
         QVERIFY(QDir().mkpath(unreadable ? path : QFileInfo(path).absolutePath()));
-        if (!stored.isNull()) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(stored);
-        }
+        if (!stored.isNull())
+            QVERIFY(writeFile(path, stored));
         LocalHttpServer server;
         updateCheckConfig().versionServer = server.url();
         updateCheckConfig().timeoutMs = 5000;

@@ -56,8 +56,8 @@ void TestRfHelpers::feetInches_data()
     QTest::newRow("minus one metre") << -1.0 << "-3 feet, -3.38 inches";
     QTest::newRow("negative under a foot") << -0.3 << "0 feet, -11.82 inches";
     QTest::newRow("negative rest floors to -12") << -0.3047 << "0 feet, -12 inches";
-    QTest::newRow("feet near the 64-bit limit") << 2.5e18 << "8202099791666666496 feet, 0 inches";
-    QTest::newRow("negative feet near the limit") << -2.5e18 << "-8202099791666666496 feet, 0 inches";
+    QTest::newRow("longest shown") << 2.28e14 << "748031500999999 feet, 11 inches";
+    QTest::newRow("longest shown, negative") << -2.28e14 << "-748031500999999 feet, -11 inches";
 }
 
 void TestRfHelpers::feetInches()
@@ -73,6 +73,8 @@ void TestRfHelpers::feetInchesUndefined_data()
     QTest::newRow("infinite") << kInf;
     QTest::newRow("minus infinite") << -kInf;
     QTest::newRow("not a number") << kNaN;
+    QTest::newRow("2^53 inches, no longer exact to the inch") << 9007199254740992.0 / 39.370079;
+    QTest::newRow("feet near the 64-bit limit") << 2.5e18;
     QTest::newRow("feet past 2^63") << 3e18;
     QTest::newRow("feet below -2^63") << -3e18;
     QTest::newRow("inches overflow") << std::numeric_limits<double>::max();

@@ -1,5 +1,6 @@
 #include "testapp.h"
 
+#include "settings/versioncheck.h"
 #include "shell/myapp.h"
 #include "shell/rfhelpers.h"
 
@@ -26,6 +27,7 @@ MyApp& start()
 {
     static MyApp* app = [] {
         QStandardPaths::setTestModeEnabled(true);
+        updateCheckConfig().versionServer.clear();  // no test contacts a configured server
         recorder();
         auto* created = new MyApp();
         created->maxCableNum = kLastCableIndex;

@@ -12,8 +12,9 @@ class MyApp;
 
 namespace testapp {
 
-// Creates the application object (once) with the settings in QStandardPaths' test mode and a
-// fresh recorder installed; maxCableNum is set as the Open event sets it. No window is opened.
+// Creates the application object (once) with the settings in QStandardPaths' test mode, no
+// version server and a fresh recorder installed; maxCableNum is set as the Open event sets it.
+// No window is opened.
 MyApp& start();
 RecordingServices& recorder();
 

@@ -3,12 +3,10 @@
 #include "platform/numtext.h"
 #include "shell/rfhelpers.h"
 
-#include <cmath>
-
 std::optional<DipoleLengthTexts> dipoleLengthTexts(double metres)
 {
     const std::optional<QString> feetInches = LengthToFeetInches(metres);
-    if (!feetInches || !std::isfinite(metres))
+    if (!feetInches)
         return std::nullopt;
     return DipoleLengthTexts{*feetInches, numtext::numberToText(metres) + QStringLiteral(" meters")};
 }
@@ -16,8 +14,7 @@ std::optional<DipoleLengthTexts> dipoleLengthTexts(double metres)
 std::optional<QString> cutLengthLine(double metres, QStringView unitAndGap)
 {
     const std::optional<QString> feetInches = LengthToFeetInches(metres);
-    const double cutMetres = numtext::cutToDecimals(metres, 3);
-    if (!feetInches || !std::isfinite(cutMetres))
+    if (!feetInches)
         return std::nullopt;
-    return numtext::numberToText(cutMetres) + unitAndGap.toString() + *feetInches;
+    return numtext::numberToText(numtext::cutToDecimals(metres, 3)) + unitAndGap.toString() + *feetInches;
 }

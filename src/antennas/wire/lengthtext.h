@@ -1,5 +1,6 @@
 // The length texts of the wire antenna windows. A length that cannot be shown (not finite, or
-// too long for the feet figure) gives no text, and the window shows its bad-input result.
+// too long for its feet and inches to be exact) gives no text, and the window shows its
+// bad-input result.
 #pragma once
 
 #include <QString>

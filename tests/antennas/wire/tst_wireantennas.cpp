@@ -52,7 +52,8 @@ private slots:
             << 1.4074137931034485 << "1.407 meters.  4 feet, 7.4 inches";
         QTest::newRow("floored, never rounded up") << 2.6408450704225355 << "2.64 meters.  8 feet, 7.97 inches";
         QTest::newRow("under a millimetre") << 0.00020407500000000001 << "0 meters.  0 feet, 0 inches";
-        QTest::newRow("huge, feet still fit") << 2e18 << "2e+18 meters.  6561679833333332992 feet, 0 inches";
+        // Below 2^53 inches every whole inch is held, so the remaining inches stay under 12.
+        QTest::newRow("longest shown") << 2.28e14 << "2.28e+14 meters.  748031500999999 feet, 11 inches";
     }
 
     void cutLine()
@@ -65,6 +66,8 @@ private slots:
     void unshownLengths_data()
     {
         QTest::addColumn<double>("metres");
+        QTest::newRow("past 2^53 inches") << 2.29e14;
+        QTest::newRow("feet fit, inches 1024") << 2.04075e17;
         QTest::newRow("feet past 64 bits") << 3e18;
         QTest::newRow("far past") << 7.5e301;
         QTest::newRow("infinite") << std::numeric_limits<double>::infinity();

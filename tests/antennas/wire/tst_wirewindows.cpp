@@ -167,8 +167,9 @@ private slots:
         QTest::newRow("28.4 MHz, metres floored, feet from the uncut length")
             << "28.4" << QStringList{verticalLine(2.64, "8 feet, 7.97 inches")};
         QTest::newRow("30000 MHz") << "30000" << QStringList{verticalLine(0.002, "0 feet, 0.09 inches")};
-        QTest::newRow("1e-15 MHz, huge but still shown")
-            << "1e-15" << QStringList{verticalLine(7.5e16, "246062993750000000 feet, 0 inches")};
+        QTest::newRow("1e-12 MHz, huge but still shown")
+            << "1e-12" << QStringList{verticalLine(7.5e13, "246062993750000 feet, 0 inches")};
+        QTest::newRow("1e-13 MHz, inches no longer exact") << "1e-13" << QStringList{QString()};
         QTest::newRow("1e-300 MHz, too long for the feet") << "1e-300" << QStringList{QString()};
         addBadInputRows({QString()});
     }
@@ -193,6 +194,8 @@ private slots:
                                                     jLine("Feed: ", 0, "0 feet, 0 inches")};
         // The two element lengths overflow the feet while spacing and feed would still fit.
         QTest::newRow("1e-17 MHz, some lengths too long") << "1e-17" << repeated(QString(), 4);
+        // The feet would fit, but the long element would show "669537405993749888 feet, 1024 inches".
+        QTest::newRow("1e-15 MHz, inches no longer exact") << "1e-15" << repeated(QString(), 4);
         QTest::newRow("bad input \"-3\"") << "-3" << repeated(QString(), 4);
         addBadInputRows(repeated(QString(), 4));
     }
@@ -225,6 +228,7 @@ private slots:
                                                     jLine("Spacing: ", 0, "0 feet, 0 inches"),
                                                     jLine("Phasing: ", 0, "0 feet, 0 inches")};
         QTest::newRow("1e-17 MHz, some lengths too long") << "1e-17" << repeated(QString(), 7);
+        QTest::newRow("1e-15 MHz, inches no longer exact") << "1e-15" << repeated(QString(), 7);
         addBadInputRows(repeated(QString(), 7));
     }
     void superJPole() { checkResults(QStringLiteral("SuperJPoleWindow"), kSuperJPoleLabels); }
