@@ -88,9 +88,11 @@ LineEnds transformLine(const LineEntry& entry)
     if (!far)
         return {};
     const LineEnd entered = shownEnd(entry.resistance, entry.reactance, far->swrIn);
-    // A reflection magnitude above 1 (infinite included, whose SWR is not a number) is an
-    // impedance that the line cannot have at its far end.
-    const LineEnd moved = far->rhoOut > 1 ? LineEnd{} : shownEnd(far->rOut, far->xOut, far->swrOut);
+    // A negative resistance, or a reflection magnitude above 1 (infinite included, whose SWR
+    // is not a number), is an impedance that the line cannot have at its far end; rounding
+    // can leave a huge reactance with a magnitude of exactly 1 and a resistance below 0.
+    const bool impossible = far->rhoOut > 1 || far->rOut < 0;
+    const LineEnd moved = impossible ? LineEnd{} : shownEnd(far->rOut, far->xOut, far->swrOut);
     return entry.enteredAtLoad ? LineEnds{moved, entered} : LineEnds{entered, moved};
 }
 

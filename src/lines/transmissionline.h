@@ -57,9 +57,9 @@ struct LineEntry {
 
 // Moves the entered impedance to the other end of the line. Nothing is shown for a
 // characteristic impedance of 0 or less or a negative frequency; an SWR is shown only when
-// it is a real SWR (finite, at least 1), and a far end whose reflection magnitude comes out
-// above 1 (a negative SWR, or none at all) is an impossible impedance, none of whose values
-// is shown.
+// it is a real SWR (finite, at least 1), and a far end whose resistance comes out negative
+// or whose reflection magnitude comes out above 1 (a negative SWR, or none at all) is an
+// impossible impedance, none of whose values is shown.
 LineEnds transformLine(const LineEntry& entry);
 
 // One arrow click on a field: the field's number plus `delta`, then held within min..max.

@@ -616,6 +616,10 @@ private slots:
         // 323 dB of loss: no load can show a 73 ohm input (its reflection would be infinite).
         QTest::newRow("input through a line of immense loss: impossible load")
             << QStringList{"LengthEdit=100000"} << true << loadColumn;
+        // Rounding makes the reflection exactly 1 here, yet the load resistance comes out negative.
+        QTest::newRow("huge reactance at the input: impossible load")
+            << QStringList{"EditResistance=0", "EditImpedance=1e154", "LengthEdit=1e-300"} << true
+            << loadColumn + QStringList{"StaticSWRInput"};
         QTest::newRow("huge frequency") << QStringList{"EditFreq=1e300"} << false << QStringList();
         QTest::newRow("huge length") << QStringList{"LengthEdit=1e300"} << false << QStringList();
         QTest::newRow("huge length and frequency")
