@@ -11,15 +11,12 @@
 struct BandPreset {
     QStringView bandName;   // the pop-up row, such as "20m"
     QStringView freqText;   // written exactly as it stands, such as "14.2"
-    double mhz;
 };
 
 // The ten bands, pop-up row 0 ("160m") to row 9 ("1296 MHz").
 inline constexpr BandPreset kBandPresets[] = {
-    {u"160m", u"1.9", 1.9},   {u"80m", u"3.75", 3.75},   {u"40m", u"7.2", 7.2},
-    {u"20m", u"14.2", 14.2},  {u"15m", u"21.2", 21.2},   {u"10m", u"29", 29},
-    {u"6m", u"52", 52},       {u"2m", u"146", 146},      {u"440 MHz", u"440", 440},
-    {u"1296 MHz", u"1296", 1296},
+    {u"160m", u"1.9"}, {u"80m", u"3.75"}, {u"40m", u"7.2"}, {u"20m", u"14.2"},   {u"15m", u"21.2"},
+    {u"10m", u"29"},   {u"6m", u"52"},    {u"2m", u"146"},  {u"440 MHz", u"440"}, {u"1296 MHz", u"1296"},
 };
 
 // The band pop-up's rows, one per line, for a control table.

@@ -51,7 +51,6 @@ private slots:
         QVERIFY(preset);
         QCOMPARE(preset->bandName.toString(), band);
         QCOMPARE(preset->freqText.toString(), freqText);
-        QCOMPARE(preset->mhz, freqText.toDouble());
         QCOMPARE(QString::fromLatin1(kBandPopupRows).split(u'\n').value(row), band);
     }
 
