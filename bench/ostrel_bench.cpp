@@ -1,6 +1,8 @@
 // Measures, in one run:
 //  - the time from process start to the launcher on screen, against a bare QMainWindow shown
-//    the same way (each in a child process of this program, median of several starts);
+//    the same way (each in a child process of this program, median of several starts), and
+//    against a QMainWindow with a one-menu bar, which pays Qt's font set-up as the launcher does
+//    (a window without text defers it until exit);
 //  - the time to build each window class that exists (construction and Open event);
 //  - the time of one recomputation per window: the slowest text field's change handler.
 // Targets: ratio at most 1.5, every window built in under 30 ms, every recomputation under 0.2 ms.
@@ -11,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -21,19 +24,21 @@
 
 namespace {
 
-constexpr int kStarts = 7;
+constexpr int kStarts = 15;
 constexpr int kRecomputeRepeats = 200;
 
 // Child mode: show the window, report once it is exposed, quit.
-int showAndReport(bool launcher)
+int showAndReport(const QString& mode)
 {
     std::unique_ptr<MyApp> app;
     std::unique_ptr<QMainWindow> bare;
-    if (launcher) {
+    if (mode == QLatin1String("--launcher")) {
         app = std::make_unique<MyApp>();
         app->Event_Open();
     } else {
         bare = std::make_unique<QMainWindow>();
+        if (mode == QLatin1String("--bare-menu"))
+            bare->menuBar()->addMenu(QStringLiteral("File"));
         bare->resize(603, 462);
         bare->show();
     }
@@ -88,12 +93,15 @@ int main(int argc, char* argv[])
     QStandardPaths::setTestModeEnabled(true);  // never touch the user's preferences
     const QStringList args = QCoreApplication::arguments();
     if (args.size() > 1)
-        return showAndReport(args[1] == QLatin1String("--launcher"));
+        return showAndReport(args[1]);
 
     const double launcherMs = medianStartMs(QStringLiteral("--launcher"));
     const double bareMs = medianStartMs(QStringLiteral("--bare"));
+    const double menuMs = medianStartMs(QStringLiteral("--bare-menu"));
     std::printf("start-up to launcher shown: %.1f ms; bare QMainWindow: %.1f ms; ratio %.2f (target <= 1.5)\n",
                 launcherMs, bareMs, launcherMs / bareMs);
+    std::printf("QMainWindow with a one-menu bar: %.1f ms; launcher against it: ratio %.2f\n", menuMs,
+                launcherMs / menuMs);
 
     MyApp app;
     app.maxCableNum = 28;

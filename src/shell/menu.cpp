@@ -147,7 +147,6 @@ QMenuBar* Menu::createMenuBar() const
 void Menu::addApplicationHandler(const QString& itemName, Handler handler)
 {
     m_appHandlers[itemName] = std::move(handler);
-    refresh();
 }
 
 bool Menu::dispatch(const QString& itemName)

@@ -25,7 +25,7 @@ public:
     // A new menu bar for one window, holding the shared menus.
     QMenuBar* createMenuBar() const;
 
-    // Binds an application-level command to an item name.
+    // Binds an application-level command to an item name; takes effect at the next refresh.
     using Handler = std::function<bool()>;
     void addApplicationHandler(const QString& itemName, Handler handler);
     bool applicationHandles(const QString& itemName) const { return m_appHandlers.count(itemName) > 0; }

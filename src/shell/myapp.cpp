@@ -110,6 +110,7 @@ MyApp::MyApp()
     theApp = this;
     Menu::instance().setEnablingHook([this] { Event_EnableMenuItems(); });
     addMenuHandlers();
+    Menu::instance().refresh();
     QApplication::setQuitOnLastWindowClosed(true);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MyApp::Event_Close);
 }
