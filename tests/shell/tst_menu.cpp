@@ -4,6 +4,7 @@
 #include "testapp.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -19,6 +20,16 @@ public:
         addMenuHandler(QStringLiteral("FileSaveMININECFile"), [] { return true; });
     }
     int prints = 0;
+};
+
+// A window with one text field.
+class FieldWindow : public CalcWindow {
+public:
+    FieldWindow() : CalcWindow("FieldWindow", WindowDesign{.title = "Field", .width = 200, .height = 80})
+    {
+        static const ControlSpec controls[] = {{ControlKind::TextField, "Field", 10, 10, 100, 22}};
+        createControls(controls);
+    }
 };
 
 QStringList actionNames(const QMenu* menu)
@@ -141,6 +152,26 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(launcher));
         QTest::keyClick(launcher, Qt::Key_W, Qt::ControlModifier);
         QVERIFY(!WindowRegistry::instance().findOpen(QStringLiteral("StartWindow")));
+    }
+
+    // Page Setup answers Shift+P, but a text field with the focus still takes a capital P.
+    void shiftPIsTypedInFieldsAndOpensPageSetupElsewhere()
+    {
+        testapp::recorder().reset();
+        testapp::recorder().pageSetupAccepted = false;
+        auto* window = new FieldWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QLineEdit* field = window->field(QStringLiteral("Field"));
+        field->setFocus();
+        QTest::keyClick(field, 'P', Qt::ShiftModifier);
+        QCOMPARE(field->text(), QStringLiteral("P"));
+        QCOMPARE(testapp::recorder().pageSetupRequests, 0);
+
+        field->clearFocus();
+        QTest::keyClick(window, 'P', Qt::ShiftModifier);
+        QCOMPARE(testapp::recorder().pageSetupRequests, 1);
+        QCOMPARE(field->text(), QStringLiteral("P"));
     }
 
     void enablingRuleWithoutWindows()
