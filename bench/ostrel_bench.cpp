@@ -4,11 +4,14 @@
 //    against a QMainWindow with a one-menu bar, which pays Qt's font set-up as the launcher does
 //    (a window without text defers it until exit);
 //  - the time to build each window class that exists (construction and Open event);
-//  - the time of one recomputation per window: the slowest text field's change handler.
+//  - the time of one recomputation per window: the slowest of its text fields' change handlers
+//    and of its buttons that compute in place (a Calculate button, a radio button).
 // Targets: ratio at most 1.5, every window built in under 30 ms, every recomputation under 0.2 ms.
+#include "platform/services.h"
 #include "platform/windowregistry.h"
 #include "shell/myapp.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -71,16 +74,65 @@ double medianStartMs(const QString& mode)
     return times[times.size() / 2];
 }
 
-double slowestRecomputeMs(CalcWindow* window)
+// Answers every dialog at once and counts the requests, so that no button waits in a modal
+// loop and a button that asks for a dialog is told apart from one that recomputes.
+class SilentServices final : public SystemServices {
+public:
+    int requests = 0;
+    void showMessage(const QString&) override { ++requests; }
+    DialogButton askThreeButtons(const ThreeButtonMessage&) override { ++requests; return DialogButton::Cancel; }
+    QString chooseSaveFile(const QString&, const QString&) override { ++requests; return {}; }
+    bool editPageSetup(QPageLayout&) override { ++requests; return false; }
+    bool confirmPrint(QPrinter&) override { ++requests; return false; }
+    bool openUrl(const QUrl&) override { ++requests; return true; }
+};
+
+double repeatedMs(const std::function<void()>& step)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < kRecomputeRepeats; ++i)
+        step();
+    return clock.nsecsElapsed() / 1e6 / kRecomputeRepeats;
+}
+
+void closeEveryWindow()
+{
+    for (CalcWindow* window : WindowRegistry::instance().openWindows())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+double slowestRecomputeMs(const QString& windowClass, SilentServices& services)
 {
     double slowest = 0;
-    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+    for (QLineEdit* field : windowInstance(windowClass)->findChildren<QLineEdit*>()) {
         const QString text = field->text();
-        QElapsedTimer clock;
-        clock.start();
-        for (int i = 0; i < kRecomputeRepeats; ++i)
+        // As the user types: the text changes and the edit is reported.
+        slowest = std::max(slowest, repeatedMs([field, &text] {
             setFieldText(field, text);
-        slowest = std::max(slowest, clock.nsecsElapsed() / 1e6 / kRecomputeRepeats);
+            emit field->textEdited(text);
+        }));
+    }
+    QList<std::pair<QString, int>> buttons;
+    for (const QAbstractButton* button : windowInstance(windowClass)->findChildren<QAbstractButton*>()) {
+        const QVariant index = button->property("Index");
+        if (!button->objectName().isEmpty())
+            buttons.append({button->objectName(), index.isValid() ? index.toInt() : -1});
+    }
+    for (const auto& [name, index] : buttons) {
+        QAbstractButton* button = windowInstance(windowClass)->button(name, index);
+        if (!button || !button->isEnabled())
+            continue;
+        const QList<CalcWindow*> before = WindowRegistry::instance().openWindows();
+        const int requests = services.requests;
+        button->click();
+        // Opening or closing a window, or asking for a dialog, is no recomputation.
+        if (WindowRegistry::instance().openWindows() != before || services.requests != requests) {
+            closeEveryWindow();
+            continue;
+        }
+        slowest = std::max(slowest, repeatedMs([button] { button->click(); }));
     }
     return slowest;
 }
@@ -105,17 +157,19 @@ int main(int argc, char* argv[])
 
     MyApp app;
     app.maxCableNum = 28;
+    SilentServices silent;
+    installServices(&silent);
     std::printf("%-26s %12s %16s\n", "window", "build (ms)", "recompute (ms)");
     for (const WindowClass& windowClass : windowClasses()) {
         QElapsedTimer clock;
         clock.start();
-        CalcWindow* window = windowClass.create();
+        windowClass.create();
         const double buildMs = clock.nsecsElapsed() / 1e6;
-        const double recomputeMs = slowestRecomputeMs(window);
+        const double recomputeMs = slowestRecomputeMs(QString::fromLatin1(windowClass.name), silent);
         std::printf("%-26s %12.2f %16.4f%s\n", windowClass.name, buildMs, recomputeMs,
                     buildMs < 30 && recomputeMs < 0.2 ? "" : "   <- over target");
-        window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeEveryWindow();
     }
+    installServices(nullptr);
     return 0;
 }

@@ -1,11 +1,13 @@
 // Every window class that exists, fed bad input: no crash, no hang, and no "nan" or "inf"
 // anywhere in the window. New windows are covered as they join the list of window classes.
+#include "platform/updownarrows.h"
 #include "testapp.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -46,12 +48,7 @@ private slots:
     void initTestCase() { testapp::start(); }
     void cleanup() { testapp::closeAllWindows(); }
 
-    void badInputNeverShowsNanOrInf_data()
-    {
-        QTest::addColumn<QString>("windowClass");
-        for (const WindowClass& windowClass : windowClasses())
-            QTest::newRow(windowClass.name) << QString::fromLatin1(windowClass.name);
-    }
+    void badInputNeverShowsNanOrInf_data() { testapp::addWindowClassRows(); }
 
     void badInputNeverShowsNanOrInf()
     {
@@ -89,6 +86,19 @@ private slots:
                         return;
                 }
             }
+            for (const ControlKey& key : keysOf<UpDownArrows>(reopen())) {
+                for (const bool up : {true, false}) {
+                    auto* arrows = qobject_cast<UpDownArrows*>(reopen()->control(key.name, key.index));
+                    if (!arrows || !arrows->isEnabled())
+                        break;
+                    (up ? arrows->upButton() : arrows->downButton())->click();
+                    checkNoNanOrInf(QStringLiteral("all fields ") + input.left(20) + QStringLiteral(", stepped ")
+                                        + describe(key) + (up ? QStringLiteral(" up") : QStringLiteral(" down")),
+                                    input);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+            }
             for (const ControlKey& key : keysOf<QComboBox>(reopen())) {
                 for (int row = 0;; ++row) {
                     auto* popup = qobject_cast<QComboBox*>(reopen()->control(key.name, key.index));
@@ -119,8 +129,6 @@ private:
     {
         static const QRegularExpression nonFinite(QStringLiteral("\\b(nan|inf|infinity)\\b"),
                                                   QRegularExpression::CaseInsensitiveOption);
-                if (QTest::currentTestFailed())
-                    return;
         for (const CalcWindow* window : WindowRegistry::instance().openWindows())
             for (const QString& text : testapp::visibleTexts(window, typed))
                 QVERIFY2(!nonFinite.match(text).hasMatch(),

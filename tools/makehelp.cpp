@@ -1,6 +1,7 @@
 // Renders the user manual (Markdown chapters, joined in file-name order) into the PDF
 // that the application ships as its help document.
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -49,5 +50,9 @@ int main(int argc, char* argv[])
         QTextCursor(block).setBlockFormat(format);
     }
     document.print(&pdf);
+    if (QFileInfo(QString::fromLocal8Bit(argv[1])).size() == 0) {
+        std::fprintf(stderr, "makehelp: could not write %s\n", argv[1]);
+        return 1;
+    }
     return 0;
 }

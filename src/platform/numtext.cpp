@@ -92,18 +92,17 @@ QString formatMask(double value, QStringView mask)
     const double scale = std::pow(10.0, fracPlaces);
     if (magnitude * scale < 1e15)
         magnitude = std::round(magnitude * scale) / scale;
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", fracPlaces, magnitude);
-    std::string digits(buffer);
+    // Sized for the value: up to 309 integer digits plus the mask's decimals, none cut off.
+    std::string digits(std::snprintf(nullptr, 0, "%.*f", fracPlaces, magnitude), '\0');
+    std::snprintf(digits.data(), digits.size() + 1, "%.*f", fracPlaces, magnitude);
     const std::size_t dot = digits.find('.');
     std::string intDigits = dot == std::string::npos ? digits : digits.substr(0, dot);
     std::string fracDigits = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
     const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string::npos;
 
+    // "%f" writes "0" before the point, which stays: "0.0105", never ".0105".
     while (static_cast<int>(fracDigits.size()) > requiredFrac && !fracDigits.empty() && fracDigits.back() == '0')
         fracDigits.pop_back();
-    if (intDigits == "0" && requiredInt == 0)
-        intDigits = "0";  // "0.0105", never ".0105"
     while (static_cast<int>(intDigits.size()) < requiredInt)
         intDigits.insert(intDigits.begin(), '0');
 
@@ -111,40 +110,39 @@ QString formatMask(double value, QStringView mask)
     if (!fracDigits.empty())
         number += u'.' + QString::fromStdString(fracDigits);
 
-    // Lay the number out in the mask: literals kept in place, the digit run replaced once.
+    // Lay the number out in the mask: literals and sign characters kept in place, the digit
+    // run replaced once. A mask without a sign character gets the minus before the number.
+    const bool maskHasSign = mask.contains(u'+') || mask.contains(u'-');
+    if (negative && !maskHasSign)
+        number.prepend(u'-');
     QString out;
     bool numberWritten = false;
-    bool signWritten = false;
-    for (qsizetype i = 0; i < mask.size(); ++i) {
-        const QChar c = mask[i];
+    for (const QChar c : mask) {
         if (c == u'#' || c == u'0' || c == u'.') {
-            if (!numberWritten) {
-                if (negative && !signWritten) {
-                    out += u'-';
-                    signWritten = true;
-                }
+            if (!numberWritten)
                 out += number;
-                numberWritten = true;
-            }
+            numberWritten = true;
         } else if (c == u'+') {
             out += negative ? u'-' : u'+';
-            signWritten = true;
         } else if (c == u'-') {
             if (negative) out += u'-';
-            signWritten = true;
         } else {
             out += c;
         }
     }
     if (!numberWritten)
-        out += (negative ? QStringLiteral("-") : QString()) + number;
+        out += number;
     return out;
 }
 
 double cutToDecimals(double value, int decimals)
 {
     const double scale = std::pow(10.0, decimals);
-    return std::floor(value * scale) / scale;
+    const double scaled = value * scale;
+    // A value too large to scale has no decimals left to cut (any |x| >= 2^52 is whole).
+    if (!std::isfinite(scaled))
+        return value;
+    return std::floor(scaled) / scale;
 }
 
 } // namespace numtext

@@ -70,12 +70,16 @@ const char* const kRuleEnabledItems[] = {
     "ToolsWireInductanceCalc", "ToolsImpedanceCalc", "ToolsWireGauge",
 };
 
-// The page setup as settings text: page size id, orientation and margins in points.
+// The page setup as settings text: the paper as defined (width, height, unit), so that a
+// custom size survives, then orientation and margins in points.
 QString pageSetupText(const QPageLayout& layout)
 {
+    const QSizeF paper = layout.pageSize().definitionSize();
     const QMarginsF m = layout.margins(QPageLayout::Point);
-    return QStringLiteral("%1 %2 %3 %4 %5 %6")
-        .arg(int(layout.pageSize().id()))
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
+        .arg(paper.width())
+        .arg(paper.height())
+        .arg(int(layout.pageSize().definitionUnits()))
         .arg(int(layout.orientation()))
         .arg(m.left())
         .arg(m.top())
@@ -86,12 +90,16 @@ QString pageSetupText(const QPageLayout& layout)
 QPageLayout pageLayoutFromText(const QString& text)
 {
     const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
-    if (parts.size() != 6)
+    if (parts.size() != 8)
         return QPageLayout();
-    const auto id = QPageSize::PageSizeId(parts[0].toInt());
-    const auto orientation = parts[1].toInt() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    return QPageLayout(QPageSize(id), orientation,
-                       QMarginsF(parts[2].toDouble(), parts[3].toDouble(), parts[4].toDouble(), parts[5].toDouble()),
+    const int unit = parts[2].toInt();
+    if (unit < int(QPageSize::Millimeter) || unit > int(QPageSize::Cicero))
+        return QPageLayout();
+    const QPageSize paper(QSizeF(parts[0].toDouble(), parts[1].toDouble()), QPageSize::Unit(unit), QString(),
+                          QPageSize::ExactMatch);
+    const auto orientation = parts[3].toInt() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return QPageLayout(paper, orientation,
+                       QMarginsF(parts[4].toDouble(), parts[5].toDouble(), parts[6].toDouble(), parts[7].toDouble()),
                        QPageLayout::Point);
 }
 

@@ -140,6 +140,19 @@ private slots:
         QVERIFY(!windowInstance(QStringLiteral("NoSuchWindow")));
     }
 
+    // Each line of the class list builds a window of its own class, so the window is found
+    // again by that name and a second request opens no second window.
+    void everyListedClassIsFoundByItsName_data() { testapp::addWindowClassRows(); }
+    void everyListedClassIsFoundByItsName()
+    {
+        QFETCH(QString, windowClass);
+        CalcWindow* window = windowInstance(windowClass);
+        QVERIFY(window);
+        QCOMPARE(QString::fromLatin1(window->metaObject()->className()), windowClass);
+        QCOMPARE(window->objectName(), windowClass);
+        QCOMPARE(windowInstance(windowClass), window);
+    }
+
     void askingAgainKeepsTheOpenWindowAsItIs()
     {
         showWindow(QStringLiteral("StartWindow"));

@@ -134,6 +134,20 @@ void TestNumText::formatMask_data()
     QTest::newRow("negative half rounds away from zero") << -2.5 << "#" << "-3";
     QTest::newRow("1.005 is below the half") << 1.005 << "#.##" << "1";
     QTest::newRow("rounding carries into the integer") << 9.96 << "#.0" << "10.0";
+    // The minus sign goes where the mask's sign character stands, once.
+    QTest::newRow("plus sign alone, negative") << -3.0 << "+" << "-3";
+    QTest::newRow("minus sign alone, negative") << -3.0 << "-" << "-3";
+    QTest::newRow("minus sign after the digits") << -5.0 << "###-" << "5-";
+    QTest::newRow("plus sign after the digits") << 5.0 << "###+" << "5+";
+    QTest::newRow("literal before the number, negative") << -0.5 << "$###.00" << "$-0.50";
+    // Every integer digit of the largest double, with the mask's required decimals.
+    QTest::newRow("largest double, 100 required decimals")
+        << std::numeric_limits<double>::max() << QStringLiteral("#.") + QString(100, u'0')
+        << QStringLiteral("17976931348623157081452742373170435679807056752584499659891747680315726078002853876"
+                          "05895586327668781715404589535143824642343213268894641827684675467035375169860499105"
+                          "76551282076245490090389328944075868508455133942304583236903222948165808559332123348"
+                          "274797826204144723168738177180919299881250404026184124858368.")
+               + QString(100, u'0');
 }
 
 void TestNumText::formatMask()
@@ -153,6 +167,8 @@ void TestNumText::cutToDecimals_data()
     QTest::newRow("negative moves away from zero") << -3.3700790 << 2 << -3.38;
     QTest::newRow("no decimals") << 7.9 << 0 << 7.0;
     QTest::newRow("three decimals") << 1.23456 << 3 << 1.234;
+    QTest::newRow("too large to scale stays finite") << 1e305 << 4 << 1e305;
+    QTest::newRow("too large to scale, negative") << -1e305 << 4 << -1e305;
 }
 
 void TestNumText::cutToDecimals()

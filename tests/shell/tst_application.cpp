@@ -97,6 +97,34 @@ private slots:
         QCOMPARE(app.pageSetup->orientation(), QPageLayout::Landscape);
     }
 
+    // The next dialog opens with exactly the setup confirmed last, custom paper included.
+    void pageSetupReopensWithTheConfirmedSetup_data()
+    {
+        QTest::addColumn<QPageLayout>("confirmed");
+        QTest::newRow("Letter, landscape")
+            << QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(36, 36, 36, 36));
+        QTest::newRow("custom paper in millimetres")
+            << QPageLayout(QPageSize(QSizeF(100, 150), QPageSize::Millimeter), QPageLayout::Portrait,
+                           QMarginsF(10, 12.5, 10, 20), QPageLayout::Point);
+        QTest::newRow("custom paper near A6")
+            << QPageLayout(QPageSize(QSizeF(104, 148), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                           QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+    }
+    void pageSetupReopensWithTheConfirmedSetup()
+    {
+        QFETCH(QPageLayout, confirmed);
+        RecordingServices& recorder = testapp::recorder();
+        recorder.pageSetupResult = confirmed;
+        choose("FilePageSetup");
+        recorder.pageSetupAccepted = false;
+        choose("FilePageSetup");
+        const QPageLayout shown = recorder.lastPageSetupShown;
+        QCOMPARE(shown.pageSize().id(), confirmed.pageSize().id());
+        QCOMPARE(shown.pageSize().size(QPageSize::Millimeter), confirmed.pageSize().size(QPageSize::Millimeter));
+        QCOMPARE(shown.orientation(), confirmed.orientation());
+        QCOMPARE(shown.margins(QPageLayout::Point), confirmed.margins(QPageLayout::Point));
+    }
+
     void openHelpHandsACopyOfTheDocumentToTheViewer()
     {
         choose("HelpOpenHelp");

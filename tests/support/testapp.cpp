@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace testapp {
@@ -41,6 +42,13 @@ void closeAllWindows()
     for (CalcWindow* window : WindowRegistry::instance().openWindows())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void addWindowClassRows()
+{
+    QTest::addColumn<QString>("windowClass");
+    for (const WindowClass& windowClass : windowClasses())
+        QTest::newRow(windowClass.name) << QString::fromLatin1(windowClass.name);
 }
 
 QStringList visibleTexts(const QWidget* window, const QString& typed)

@@ -29,6 +29,9 @@ W* open()
     return static_cast<W*>(WindowRegistry::instance().findOpen(QString::fromLatin1(W::staticMetaObject.className())));
 }
 
+// Test data: a column "windowClass" with one row per window class that exists.
+void addWindowClassRows();
+
 // Every text a user can read in the window: labels, fields, buttons, pop-up rows, list rows.
 // Fields that hold exactly `typed` (what the user typed into them) are left out.
 QStringList visibleTexts(const QWidget* window, const QString& typed = QString());
