@@ -208,6 +208,7 @@ QAbstractButton* CalcWindow::button(const QString& name, int index) const
 void CalcWindow::addMenuHandler(const QString& itemName, MenuHandler handler)
 {
     m_menuHandlers[itemName] = std::move(handler);
+    Menu::instance().refresh();
 }
 
 void CalcWindow::onTextChange(const QString& name, std::function<void()> handler)
