@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/windowregistry.h"
 #include "shell/myapp.h"
+#include "shell/windowclasses.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "levels/DbCalcWindow.h"
 
+#include "arithmetic/numtext.h"
 #include "levels/dbconvert.h"
-#include "platform/numtext.h"
 
 #include <QLineEdit>
 

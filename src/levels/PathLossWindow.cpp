@@ -1,7 +1,7 @@
 #include "levels/PathLossWindow.h"
 
+#include "arithmetic/numtext.h"
 #include "levels/linkbudget.h"
-#include "platform/numtext.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "levels/ThermalNoiseWindow.h"
 
+#include "arithmetic/numtext.h"
 #include "levels/thermalnoise.h"
-#include "platform/numtext.h"
 
 #include <QComboBox>
 #include <QLineEdit>

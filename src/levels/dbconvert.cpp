@@ -1,12 +1,14 @@
 #include "levels/dbconvert.h"
 
+#include "arithmetic/constants.h"
+
 #include <cmath>
 
 std::optional<DbRatio> fromPowerRatio(double power)
 {
     if (!(power > 0.0))
         return std::nullopt;
-    return DbRatio{.power = power, .voltage = std::sqrt(power), .db = (std::log(power) / std::log(10.0)) * 10.0};
+    return DbRatio{.power = power, .voltage = std::sqrt(power), .db = log10ViaLn(power) * 10.0};
 }
 
 std::optional<DbRatio> fromVoltageRatio(double voltage)
@@ -14,7 +16,7 @@ std::optional<DbRatio> fromVoltageRatio(double voltage)
     if (!(voltage > 0.0))
         return std::nullopt;
     return DbRatio{.power = voltage * voltage, .voltage = voltage,
-                   .db = (std::log(voltage) / std::log(10.0)) * 20.0};
+                   .db = log10ViaLn(voltage) * 20.0};
 }
 
 DbRatio fromDecibels(double db)

@@ -1,19 +1,19 @@
 #include "levels/linkbudget.h"
 
+#include "arithmetic/constants.h"
+
 #include <cmath>
 
 double freeSpaceConstantDb(bool kilometres) { return kilometres ? 32.4 : 36.6; }
 
 double freeSpaceLossDb(double frequencyMhz, double distance, double constantDb)
 {
-    const double ln10 = std::log(10.0);
-    return ((20.0 * std::log(frequencyMhz)) / ln10 + constantDb) + (20.0 * std::log(distance)) / ln10;
+    return (decibelsViaLn(20.0, frequencyMhz) + constantDb) + decibelsViaLn(20.0, distance);
 }
 
 LinkBudget solveLinkBudget(const LinkInputs& in, LinkUnknown unknown)
 {
     const double k = freeSpaceConstantDb(in.kilometres);
-    const double ln10 = std::log(10.0);
     LinkBudget out{};
     switch (unknown) {
     case LinkUnknown::TxPower:
@@ -27,7 +27,7 @@ LinkBudget solveLinkBudget(const LinkInputs& in, LinkUnknown unknown)
         // The loss the budget allows, then the distance at which free space takes exactly that.
         out.freeSpaceLossDb = in.txPowerDbm - out.receivedDbm + in.txGainDbi + in.rxGainDbi - in.txCableLossDb
                             - in.rxCableLossDb;
-        out.solved = std::exp(ln10 * ((out.freeSpaceLossDb - k) - (20.0 * std::log(in.frequencyMhz)) / ln10) / 20.0);
+        out.solved = std::exp(std::log(10.0) * ((out.freeSpaceLossDb - k) - decibelsViaLn(20.0, in.frequencyMhz)) / 20.0);
         break;
     case LinkUnknown::GainMargin:
         out.freeSpaceLossDb = freeSpaceLossDb(in.frequencyMhz, in.distance, k);

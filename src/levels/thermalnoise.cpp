@@ -1,5 +1,7 @@
 #include "levels/thermalnoise.h"
 
+#include "arithmetic/constants.h"
+
 #include <cmath>
 
 namespace {
@@ -7,8 +9,6 @@ namespace {
 // Four times Boltzmann's constant, 1.3806505e-23 J/K.
 constexpr double kFourK = 5.522602e-23;
 constexpr double kZeroDbuVolts = 0.774596669;
-
-double Log10(double x) { return std::log(x) / std::log(10.0); }
 
 } // namespace
 
@@ -27,6 +27,6 @@ ThermalNoise thermalNoise(double kelvin, double bandwidthHz, double ohms)
     const double meanSquareVolts = ((kFourK * bandwidthHz) * kelvin) * ohms;
     const double volts = std::sqrt(meanSquareVolts);
     return {.microvolts = volts * 1000000.0,
-            .dBu = 20000000.0 * Log10(volts / kZeroDbuVolts) / 1000000.0,
-            .dBV = 20000000.0 * Log10(volts) / 1000000.0};
+            .dBu = 20000000.0 * log10ViaLn(volts / kZeroDbuVolts) / 1000000.0,
+            .dBV = 20000000.0 * log10ViaLn(volts) / 1000000.0};
 }

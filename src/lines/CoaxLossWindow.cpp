@@ -1,10 +1,11 @@
 #include "lines/CoaxLossWindow.h"
 
+#include "arithmetic/constants.h"
+#include "arithmetic/numtext.h"
+#include "arithmetic/rfhelpers.h"
 #include "lines/coaxloss.h"
 #include "lines/lineloss.h"
-#include "platform/numtext.h"
-#include "shell/myapp.h"
-#include "shell/rfhelpers.h"
+#include "settings/appproperties.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -15,7 +16,6 @@ namespace {
 const WindowDesign kDesign{.title = "Transmission Line Loss Calculator", .width = 449, .height = 237};
 
 constexpr int kMetreRow = 1;  // row "m" of LengthPopup
-constexpr double kMetresPerFoot = 0.3048;
 
 const ControlSpec kControls[] = {
     {ControlKind::PopupMenu, "CablePopup", 74, 14, 220, 20},
@@ -102,7 +102,7 @@ void CoaxLossWindow::readLength(int unitRow)
 {
     length = fieldNumber(field(QStringLiteral("LengthEdit")));
     if (unitRow == kMetreRow)
-        length /= kMetresPerFoot;
+        length /= constants::kMetresPerFoot;
 }
 
 void CoaxLossWindow::TheCloseButton_Action() { close(); }

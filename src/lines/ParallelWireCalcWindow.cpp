@@ -1,7 +1,7 @@
 #include "lines/ParallelWireCalcWindow.h"
 
+#include "arithmetic/numtext.h"
 #include "lines/parallelwire.h"
-#include "platform/numtext.h"
 
 #include <QComboBox>
 #include <QLabel>

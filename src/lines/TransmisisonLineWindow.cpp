@@ -1,10 +1,11 @@
 #include "lines/TransmisisonLineWindow.h"
 
+#include "arithmetic/constants.h"
+#include "arithmetic/numtext.h"
+#include "arithmetic/rfhelpers.h"
 #include "lines/lineloss.h"
 #include "lines/transmissionline.h"
-#include "platform/numtext.h"
-#include "shell/myapp.h"
-#include "shell/rfhelpers.h"
+#include "settings/appproperties.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -19,7 +20,6 @@ namespace {
 const WindowDesign kDesign{.title = "Transmission Line Calculator", .width = 592, .height = 515};
 
 constexpr int kMetreRow = 1;  // row "m" of LengthPopup
-constexpr double kMetresPerFoot = 0.3048;
 
 using enum ControlKind;
 using numtext::formatMask;
@@ -215,7 +215,7 @@ void TransmisisonLineWindow::LengthEdit_TextChange()
 {
     length = fieldNumber(field(QStringLiteral("LengthEdit")));
     if (popup(QStringLiteral("LengthPopup"))->currentIndex() == kMetreRow)
-        length /= kMetresPerFoot;
+        length /= constants::kMetresPerFoot;
     UpdateAttenuation();
 }
 
@@ -258,13 +258,13 @@ void TransmisisonLineWindow::UpdateAttenuation()
 {
     const double f = fieldNumber(field(QStringLiteral("EditFreq")));
     // A negative frequency leaves the loss model's square root without a value.
-    const double per100Feet = CalcLoss(f, cable, 100);
+    const double per100Feet = CalcCoaxLoss(f, cable, 100);
     label(QStringLiteral("StaticMatchedLoss"))
         ->setText(std::isfinite(per100Feet) ? QStringLiteral("Matched Loss: ") + formatMask(per100Feet, kLossMask)
                                                   + QStringLiteral(" dB/100 ft")
                                             : QStringLiteral("Matched Loss: Not calculated"));
 
-    const double loss = CalcLoss(f, cable, length);
+    const double loss = CalcCoaxLoss(f, cable, length);
     matchedLoss = loss;
     label(QStringLiteral("AttenuationText"))
         ->setText(std::isfinite(loss) && loss >= 0

@@ -1,7 +1,8 @@
 #include "lines/lineloss.h"
 
-#include "platform/numtext.h"
-#include "shell/rfhelpers.h"
+#include "arithmetic/constants.h"
+#include "arithmetic/numtext.h"
+#include "arithmetic/rfhelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,17 +23,12 @@ QStringList cableNames(qint64 lastRow)
     return names;
 }
 
-double CalcLoss(double mhz, qint64 cable, double feet)
-{
-    return CalcCoaxLoss(mhz, cable, feet);
-}
-
 double SWRLoss(double matchedLossDb, double swr)
 {
     const double a = std::pow(10.0, matchedLossDb / 10);
     const double g = (swr - 1) / (swr + 1);
     const double q = (a * a - g * g) / (a * (1 - g * g));
-    return (10 * std::log(q)) / std::log(10.0) - matchedLossDb;
+    return decibelsViaLn(10, q) - matchedLossDb;
 }
 
 std::optional<double> shownSWRLoss(double matchedLossDb, double swr)

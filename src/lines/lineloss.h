@@ -29,9 +29,6 @@ std::optional<BandPreset> BandSetFreq(int bandRow);
 // The cable pop-up's rows: the names of cable rows 0 to `lastRow`.
 QStringList cableNames(qint64 lastRow);
 
-// Matched loss in dB of `feet` of cable row `cable` at `mhz` (the cable table's loss model).
-double CalcLoss(double mhz, qint64 cable, double feet);
-
 // Extra loss in dB that an SWR adds to a line of `matchedLossDb` matched loss:
 // 10 log10((a^2 - g^2) / (a (1 - g^2))) - ML, a = 10^(ML/10), g = (S - 1)/(S + 1).
 double SWRLoss(double matchedLossDb, double swr);

@@ -1,14 +1,13 @@
 #include "lines/transmissionline.h"
 
+#include "arithmetic/constants.h"
+#include "arithmetic/rfhelpers.h"
 #include "lines/lineloss.h"
-#include "shell/rfhelpers.h"
 
 #include <cmath>
 
 namespace {
 
-// Radians to degrees, the figure that the line transform turns back with.
-constexpr double kDegreesPerRadian = 57.2957791;
 
 std::optional<double> finite(double value)
 {
@@ -41,7 +40,7 @@ double lineWavelengths(double feet, double mhz, double velocityFactor)
 {
     if (!(mhz > 0))
         return 0;
-    return (12 * feet / 39) / ((300 / mhz) * velocityFactor);
+    return (12 * feet / 39) / ((constants::kWavelengthMetresMhz / mhz) * velocityFactor);
 }
 
 int halfWaveBar(double wavelengths)
@@ -84,7 +83,7 @@ LineEnds transformLine(const LineEntry& entry)
     const double freq = entry.mhz < 0.01 ? 0.01 : entry.mhz;
     const int dir = entry.enteredAtLoad ? -1 : +1;
     const std::optional<TLineResult> far = TLineXfrm(entry.z0, entry.resistance, entry.reactance, freq,
-                                                     entry.matchedLossDb, kDegreesPerRadian * entry.radians, dir);
+                                                     entry.matchedLossDb, constants::kLineDegreesPerRadian * entry.radians, dir);
     if (!far)
         return {};
     const LineEnd entered = shownEnd(entry.resistance, entry.reactance, far->swrIn);

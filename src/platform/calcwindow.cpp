@@ -2,7 +2,6 @@
 
 #include "platform/updownarrows.h"
 #include "platform/windowregistry.h"
-#include "shell/menu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,11 +125,12 @@ CalcWindow::CalcWindow(const char* className, const WindowDesign& design)
         setWindowModality(Qt::ApplicationModal);
 
     if (design.menuBar)
-        setMenuBar(Menu::instance().createMenuBar());
+        if (QMenuBar* bar = WindowRegistry::instance().createMenuBar())
+            setMenuBar(bar);
 
     auto* content = new ContentArea(this);
     setCentralWidget(content);
-    const int barHeight = design.menuBar ? menuBar()->sizeHint().height() : 0;
+    const int barHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     if (design.resizable) {
         content->setMinimumSize(design.minWidth, design.minHeight);
         content->setMaximumSize(design.maxWidth, design.maxHeight);
@@ -208,7 +208,7 @@ QAbstractButton* CalcWindow::button(const QString& name, int index) const
 void CalcWindow::addMenuHandler(const QString& itemName, MenuHandler handler)
 {
     m_menuHandlers[itemName] = std::move(handler);
-    Menu::instance().refresh();
+    emit WindowRegistry::instance().changed();
 }
 
 void CalcWindow::onTextChange(const QString& name, std::function<void()> handler)

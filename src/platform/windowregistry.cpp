@@ -39,7 +39,7 @@ CalcWindow* windowInstance(const QString& className)
 {
     if (CalcWindow* open = WindowRegistry::instance().findOpen(className))
         return open;
-    for (const WindowClass& windowClass : windowClasses())
+    for (const WindowClass& windowClass : WindowRegistry::instance().windowClasses())
         if (className == QLatin1String(windowClass.name))
             return windowClass.create();
     return nullptr;

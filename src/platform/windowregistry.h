@@ -5,7 +5,16 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <span>
+
+class QMenuBar;
+
+// One window class of the suite: its name and how to build a new window of it.
+struct WindowClass {
+    const char* name;
+    CalcWindow* (*create)();
+};
 
 class WindowRegistry : public QObject {
     Q_OBJECT
@@ -21,18 +30,22 @@ public:
     void closed(CalcWindow* window);
     void broughtToFront(CalcWindow* window);
 
+    // What the application above hands the windows: the classes that can be built, and a new
+    // menu bar for each window that carries one.
+    void setWindowClasses(std::span<const WindowClass> classes) { m_classes = classes; }
+    std::span<const WindowClass> windowClasses() const { return m_classes; }
+    void setMenuBarFactory(std::function<QMenuBar*()> factory) { m_menuBarFactory = std::move(factory); }
+    // A new menu bar, or nullptr when no application set a factory.
+    QMenuBar* createMenuBar() const { return m_menuBarFactory ? m_menuBarFactory() : nullptr; }
+
 signals:
     // A window opened, closed or came to the front.
     void changed();
 
 private:
     QList<CalcWindow*> m_order;
-};
-
-// One window class of the suite: its name and how to build a new window of it.
-struct WindowClass {
-    const char* name;
-    CalcWindow* (*create)();
+    std::span<const WindowClass> m_classes;
+    std::function<QMenuBar*()> m_menuBarFactory;
 };
 
 // Builds a window of class W: construction, then its Open event.
@@ -44,17 +57,8 @@ CalcWindow* createWindow()
     return window;
 }
 
-// Every window class that exists (defined with the list of window classes in the shell).
-std::span<const WindowClass> windowClasses();
-
 // The open window of the class, or a new one; nullptr for a class that is not built.
 CalcWindow* windowInstance(const QString& className);
-
-template <class W>
-W* instance()
-{
-    return static_cast<W*>(windowInstance(QString::fromLatin1(W::staticMetaObject.className())));
-}
 
 // Gets the window of the class and shows it in front; does nothing for a class not built.
 void showWindow(const QString& className);

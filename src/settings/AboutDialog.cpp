@@ -2,7 +2,6 @@
 
 #include "platform/services.h"
 #include "settings/appversion.h"
-#include "shell/myapp.h"
 
 #include <QLabel>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "settings/PrefsWindow.h"
 
-#include "shell/myapp.h"
+#include "settings/appproperties.h"
 
 #include <QAbstractButton>
 

@@ -6,3 +6,9 @@ AppVersion runningVersion()
 }
 
 QString runningVersionText() { return QStringLiteral(OSTREL_VERSION); }
+
+QString productPageUrl()
+{
+    const QString host = QStringLiteral(OSTREL_WEB_HOST);
+    return host.isEmpty() ? QString() : host + QStringLiteral("/software/ostrel.html");
+}

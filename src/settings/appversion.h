@@ -12,3 +12,6 @@ struct AppVersion {
 AppVersion runningVersion();
 // The short version text, such as "3.5.0".
 QString runningVersionText();
+
+// The address of the product web page, or an empty URL when no web host is configured.
+QString productPageUrl();

@@ -1,7 +1,5 @@
 #include "settings/preferences.h"
 
-#include "shell/myapp.h"
-
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -48,20 +46,4 @@ bool writePreferences(const QString& path, const Preferences& preferences)
         return false;
     }
     return file.commit();
-}
-
-void MyApp::ReadPrefs()
-{
-    // A missing or unreadable file leaves the values as they are: the defaults at start-up.
-    if (const std::optional<Preferences> stored = readPreferences(preferencesFilePath())) {
-        noUpdateCheck = stored->noUpdateCheck;
-        lastUpdateCheckVersion = stored->lastUpdateCheckVersion;
-    }
-}
-
-void MyApp::WritePrefs()
-{
-    // Nothing is shown at quit when the file cannot be written; the previous file stays.
-    writePreferences(preferencesFilePath(),
-                     {.noUpdateCheck = noUpdateCheck, .lastUpdateCheckVersion = lastUpdateCheckVersion});
 }

@@ -1,8 +1,8 @@
 #include "settings/versioncheck.h"
 
-#include "platform/numtext.h"
+#include "arithmetic/numtext.h"
 #include "platform/services.h"
-#include "shell/myapp.h"
+#include "settings/appproperties.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -117,12 +117,4 @@ void VersionCheck::Event_PageReceived(const QByteArray& content)
     case DialogButton::Cancel:
         break;
     }
-}
-
-void MyApp::CheckForTheLatestVersion()
-{
-    const UpdateCheckConfig& config = updateCheckConfig();
-    // The check deletes itself when its request ends.
-    auto* check = new VersionCheck(config.versionServer, config.timeoutMs);
-    check->CheckForLatestVersion(kProductNumber, config.downloadPage);
 }

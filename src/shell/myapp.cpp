@@ -1,10 +1,13 @@
 #include "shell/myapp.h"
 
+#include "arithmetic/rfhelpers.h"
 #include "platform/services.h"
 #include "platform/windowregistry.h"
+#include "settings/preferences.h"
+#include "settings/versioncheck.h"
 #include "shell/help.h"
 #include "shell/menu.h"
-#include "shell/rfhelpers.h"
+#include "shell/windowclasses.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,8 +16,6 @@
 #include <QStringList>
 
 namespace {
-
-MyApp* theApp = nullptr;
 
 // Commands that show a window: item name, window class, the handler's result.
 struct WindowCommand {
@@ -105,17 +106,10 @@ QPageLayout pageLayoutFromText(const QString& text)
 
 } // namespace
 
-MyApp* App() { return theApp; }
-
-QString productPageUrl()
-{
-    const QString host = QStringLiteral(OSTREL_WEB_HOST);
-    return host.isEmpty() ? QString() : host + QStringLiteral("/software/ostrel.html");
-}
-
 MyApp::MyApp()
 {
-    theApp = this;
+    WindowRegistry::instance().setWindowClasses(windowClasses());
+    WindowRegistry::instance().setMenuBarFactory([] { return Menu::instance().createMenuBar(); });
     Menu::instance().setEnablingHook([this] { Event_EnableMenuItems(); });
     addMenuHandlers();
     Menu::instance().refresh();
@@ -126,7 +120,6 @@ MyApp::MyApp()
 MyApp::~MyApp()
 {
     Menu::instance().setEnablingHook(nullptr);
-    theApp = nullptr;
 }
 
 void MyApp::addMenuHandlers()
@@ -198,4 +191,28 @@ bool MyApp::_HelpOpenHelp_Action()
 {
     DisplayTheHelp();
     return true;
+}
+
+void MyApp::ReadPrefs()
+{
+    // A missing or unreadable file leaves the values as they are: the defaults at start-up.
+    if (const std::optional<Preferences> stored = readPreferences(preferencesFilePath())) {
+        noUpdateCheck = stored->noUpdateCheck;
+        lastUpdateCheckVersion = stored->lastUpdateCheckVersion;
+    }
+}
+
+void MyApp::WritePrefs()
+{
+    // Nothing is shown at quit when the file cannot be written; the previous file stays.
+    writePreferences(preferencesFilePath(),
+                     {.noUpdateCheck = noUpdateCheck, .lastUpdateCheckVersion = lastUpdateCheckVersion});
+}
+
+void MyApp::CheckForTheLatestVersion()
+{
+    const UpdateCheckConfig& config = updateCheckConfig();
+    // The check deletes itself when its request ends.
+    auto* check = new VersionCheck(config.versionServer, config.timeoutMs);
+    check->CheckForLatestVersion(kProductNumber, config.downloadPage);
 }

@@ -2,12 +2,11 @@
 // shared between windows.
 #pragma once
 
-#include <QObject>
-#include <QPageLayout>
-#include <QString>
-#include <optional>
+#include "settings/appproperties.h"
 
-class MyApp : public QObject {
+#include <QObject>
+
+class MyApp : public QObject, public MyAppProperties {
     Q_OBJECT
 public:
     // Builds the shared menu bar and binds every application command to its item name.
@@ -33,18 +32,6 @@ public:
     bool _AppleGoToOstrelWebsite_Action();
     bool _HelpOpenHelp_Action();
 
-    qint64 maxCableNum = 0;             // last row of the cable table, set when the application opens
-    qint64 lastUpdateCheckVersion = 0;  // the version the user chose to skip, its digits as one number
-    bool noUpdateCheck = false;         // true: no update check at start-up
-    QString pageSetupSettings;          // the last confirmed page setup, for this run only
-    std::optional<QPageLayout> pageSetup;
-
 private:
     void addMenuHandlers();
 };
-
-// The application object; null before it is created and after it is destroyed.
-MyApp* App();
-
-// The address of the product web page, or an empty URL when no web host is configured.
-QString productPageUrl();

@@ -12,9 +12,9 @@
 #include "lines/CoaxLossWindow.h"
 #include "lines/ParallelWireCalcWindow.h"
 #include "lines/TransmisisonLineWindow.h"
-#include "platform/windowregistry.h"
 #include "settings/AboutDialog.h"
 #include "settings/PrefsWindow.h"
+#include "shell/windowclasses.h"
 
 namespace {
 

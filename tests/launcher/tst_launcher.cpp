@@ -1,5 +1,6 @@
 // The launcher "Select A Tool": its 35 buttons, their captions and places, and what each opens.
 #include "launcher/StartWindow.h"
+#include "shell/windowclasses.h"
 #include "testapp.h"
 
 #include <QAbstractButton>

@@ -1,10 +1,10 @@
 // The coax loss window: matched loss and extra loss of an SWR, live, for every cable; band
 // presets; length units; and unusable input, which says "Not calculated".
+#include "arithmetic/rfhelpers.h"
 #include "lines/CoaxLossWindow.h"
 #include "lines/coaxloss.h"
 #include "lines/lineloss.h"
 #include "shell/menu.h"
-#include "shell/rfhelpers.h"
 #include "testapp.h"
 
 #include <QAbstractButton>
@@ -126,7 +126,7 @@ private slots:
     // Rounding puts the formula a hair below zero here; the window must not show -0.001.
     void roundingNeverMakesTheExtraLossNegative()
     {
-        const double matched = CalcLoss(1.85, 0, 2.2387211385683377e-9);
+        const double matched = CalcCoaxLoss(1.85, 0, 2.2387211385683377e-9);
         QVERIFY(SWRLoss(matched, 1.01) < 0);
         QCOMPARE(coaxLossLines(1.85, 0, 2.2387211385683377e-9, 1.01).extraLossDb, std::optional<double>(0.0));
     }

@@ -1,5 +1,6 @@
 // The line-loss arithmetic both line windows use: band presets, the cable loss model and the
 // extra loss of an SWR, checked against a power-flow derivation of the mismatch loss.
+#include "arithmetic/rfhelpers.h"
 #include "lines/lineloss.h"
 
 #include <QtTest>
@@ -90,7 +91,7 @@ private slots:
         QFETCH(double, feet);
         QFETCH(double, matchedDb);
         QFETCH(double, extraDb);
-        const double matched = CalcLoss(1.85, 0, feet);
+        const double matched = CalcCoaxLoss(1.85, 0, feet);
         QVERIFY(qAbs(matched - matchedDb) < 1e-12);
         QVERIFY(qAbs(SWRLoss(matched, 1.5) - extraDb) < 1e-12);
     }

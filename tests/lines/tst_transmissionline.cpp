@@ -1,12 +1,12 @@
 // The transmission line calculator: electrical length, power budget and impedance transform
 // against textbook line formulas, and the window's live behaviour through its controls.
+#include "arithmetic/numtext.h"
+#include "arithmetic/rfhelpers.h"
 #include "lines/TransmisisonLineWindow.h"
 #include "lines/lineloss.h"
 #include "lines/transmissionline.h"
-#include "platform/numtext.h"
 #include "platform/updownarrows.h"
 #include "shell/menu.h"
-#include "shell/rfhelpers.h"
 #include "testapp.h"
 
 #include <QAbstractButton>

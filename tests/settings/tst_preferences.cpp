@@ -179,7 +179,7 @@ private slots:
 
     void quitWritesAndTheNextStartReads()
     {
-        MyApp& app = *App();
+        MyApp& app = testapp::start();
         app.noUpdateCheck = true;
         app.lastUpdateCheckVersion = 351;
         app.Event_Close();
@@ -205,7 +205,7 @@ private slots:
             QVERIFY(QDir().mkpath(QFileInfo(preferencesFilePath()).absolutePath()));
             QVERIFY(writeFile(preferencesFilePath(), bytes));
         }
-        MyApp& app = *App();
+        MyApp& app = testapp::start();
         app.lastUpdateCheckVersion = 349;
         app.ReadPrefs();
         QCOMPARE(app.noUpdateCheck, false);

@@ -333,7 +333,7 @@ private slots:
         updateCheckConfig().versionServer = server.url();
         updateCheckConfig().timeoutMs = 5000;
 
-        App()->Event_Open();
+        testapp::start().Event_Open();
         QVERIFY(WindowRegistry::instance().findOpen(QStringLiteral("StartWindow")));
         QCOMPARE(App()->noUpdateCheck, !asks);
         if (asks)

@@ -1,7 +1,8 @@
 // The application object: start-up, the window and File commands, page setup, help, quit.
 #include "platform/resources.h"
-#include "shell/menu.h"
+#include "settings/appversion.h"
 #include "settings/preferences.h"
+#include "shell/menu.h"
 #include "shell/myapp.h"
 #include "testapp.h"
 

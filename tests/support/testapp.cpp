@@ -1,8 +1,9 @@
+#include "shell/windowclasses.h"
 #include "testapp.h"
 
+#include "arithmetic/rfhelpers.h"
 #include "settings/versioncheck.h"
 #include "shell/myapp.h"
-#include "shell/rfhelpers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

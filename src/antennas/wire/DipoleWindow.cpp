@@ -2,7 +2,7 @@
 
 #include "antennas/wire/lengthtext.h"
 #include "antennas/wire/wireantennas.h"
-#include "platform/numtext.h"
+#include "arithmetic/numtext.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 
 #include "antennas/wire/lengthlabels.h"
 #include "antennas/wire/wireantennas.h"
+#include "arithmetic/numtext.h"
 #include "platform/figure.h"
-#include "platform/numtext.h"
 
 #include <QLineEdit>
 

@@ -2,8 +2,8 @@
 
 #include "antennas/wire/lengthtext.h"
 #include "antennas/wire/wireantennas.h"
+#include "arithmetic/numtext.h"
 #include "platform/figure.h"
-#include "platform/numtext.h"
 
 #include <QLabel>
 #include <QLineEdit>

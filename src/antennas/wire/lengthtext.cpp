@@ -1,7 +1,7 @@
 #include "antennas/wire/lengthtext.h"
 
-#include "platform/numtext.h"
-#include "shell/rfhelpers.h"
+#include "arithmetic/numtext.h"
+#include "arithmetic/rfhelpers.h"
 
 std::optional<DipoleLengthTexts> dipoleLengthTexts(double metres)
 {

@@ -1,23 +1,25 @@
 #include "antennas/wire/wireantennas.h"
 
+#include "arithmetic/constants.h"
+
 namespace {
 
 // Shortening of every J-pole dimension against free space.
 constexpr double kJPoleFactor = 0.907;
 
 // ((0.907 * fraction) * 300) / f: folding the constants first would change the last bit.
-double jPoleDimension(double fractionOfWave, double mhz) { return ((kJPoleFactor * fractionOfWave) * 300) / mhz; }
+double jPoleDimension(double fractionOfWave, double mhz) { return ((kJPoleFactor * fractionOfWave) * constants::kWavelengthMetresMhz) / mhz; }
 
 } // namespace
 
-double dipoleElementMetres(double mhz) { return 300 / mhz / 4 * 0.95; }
+double dipoleElementMetres(double mhz) { return constants::kWavelengthMetresMhz / mhz / 4 * 0.95; }
 
 FatDipoleLengths fatDipoleLengths(double mhz)
 {
     return {.elementMetres = 134.874 / mhz, .spacingMetres = 3.429 / mhz};
 }
 
-double verticalElementMetres(double mhz) { return 300 / mhz / 4; }
+double verticalElementMetres(double mhz) { return constants::kWavelengthMetresMhz / mhz / 4; }
 
 JPoleLengths jPoleLengths(double mhz)
 {

@@ -1,6 +1,6 @@
 // The five wire antenna windows through their controls: worked examples (frequency typed,
 // label texts shown), bad input, the state at opening and after reopening.
-#include "platform/numtext.h"
+#include "arithmetic/numtext.h"
 #include "testapp.h"
 
 #include <QAbstractButton>

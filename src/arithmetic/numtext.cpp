@@ -1,4 +1,4 @@
-#include "platform/numtext.h"
+#include "arithmetic/numtext.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "shell/rfhelpers.h"
+#include "arithmetic/rfhelpers.h"
 
 #include <QTest>
 

@@ -1,17 +1,16 @@
-#include "shell/rfhelpers.h"
+#include "arithmetic/rfhelpers.h"
 
-#include "platform/numtext.h"
+#include "arithmetic/constants.h"
+#include "arithmetic/numtext.h"
 
 #include <array>
 #include <cmath>
 
 namespace {
 
-// Deliberately 39.370079, not 1/0.0254: a length of N * 0.3048 m shows a hair over N feet.
-constexpr double kInchesPerMetre = 39.370079;
-// Deliberately these values, not 180/pi and 20/ln 10.
-constexpr double kDegreesPerRadian = 57.29577910000001;
-constexpr double kDbPerNeper = 8.685889636;
+using constants::kDbPerNeper;
+using constants::kInchesPerMetre;
+using constants::kTransformDegreesPerRadian;
 
 // 2^53: below it a double holds every whole inch, so the feet fit qint64 and the remaining
 // inches are exact; past it they come out as garbage ("... feet, 1024 inches").
@@ -111,7 +110,7 @@ std::optional<TLineResult> TLineXfrm(double z0, double r, double x, double freq,
         return std::nullopt;
 
     // The frequency cancels in both; the grouping is kept so results match to the last digit.
-    const double theta = dir * ((degrees / freq) / kDegreesPerRadian) * freq;
+    const double theta = dir * ((degrees / freq) / kTransformDegreesPerRadian) * freq;
     const double nepers = dir * ((lossDb / std::sqrt(freq)) / kDbPerNeper) * std::sqrt(freq);
     const double rn = r / z0;
     const double xn = x / z0;

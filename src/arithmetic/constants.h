@@ -1,0 +1,35 @@
+// Physical and unit constants of the calculators, each defined once. Several are not the
+// textbook values on purpose: the calculators keep the figures their results are checked
+// against, and a comment says so where that matters.
+#pragma once
+
+#include <cmath>
+
+namespace constants {
+
+// Free-space wavelength in metres is this figure divided by the frequency in MHz.
+inline constexpr double kWavelengthMetresMhz = 300;
+
+inline constexpr double kMetresPerFoot = 0.3048;
+
+// Deliberately 39.370079, not 1/0.0254: a length of N * 0.3048 m shows a hair over N feet.
+inline constexpr double kInchesPerMetre = 39.370079;
+
+// Radians to degrees. The two figures differ in their last digits on purpose: the line
+// calculator turns its angle into degrees with the first, and the line transform turns degrees
+// back into radians with the second, so a quarter wave lands just past pi/2 and its tangent
+// stays finite. Neither is 180/pi.
+inline constexpr double kLineDegreesPerRadian = 57.2957791;
+inline constexpr double kTransformDegreesPerRadian = 57.29577910000001;
+
+// Decibels per neper as the line transform uses it (not 20/ln 10 = 8.685889638065035).
+inline constexpr double kDbPerNeper = 8.685889636;
+
+} // namespace constants
+
+// Decimal logarithms are taken from the natural logarithm, ln x / ln 10, as the results were
+// checked with; std::log10 can differ in the last bit.
+inline double log10ViaLn(double x) { return std::log(x) / std::log(10.0); }
+
+// factor * ln x / ln 10, in that order: decibels of a power (10) or voltage (20) ratio.
+inline double decibelsViaLn(double factor, double x) { return (factor * std::log(x)) / std::log(10.0); }

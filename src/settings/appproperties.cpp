@@ -1,0 +1,10 @@
+#include "settings/appproperties.h"
+
+namespace {
+MyAppProperties* theApp = nullptr;
+}
+
+MyAppProperties::MyAppProperties() { theApp = this; }
+MyAppProperties::~MyAppProperties() { theApp = nullptr; }
+
+MyAppProperties* App() { return theApp; }
