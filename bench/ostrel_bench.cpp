@@ -10,7 +10,6 @@
 #include "platform/services.h"
 #include "platform/windowregistry.h"
 #include "shell/myapp.h"
-#include "shell/windowclasses.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -161,7 +160,7 @@ int main(int argc, char* argv[])
     SilentServices silent;
     installServices(&silent);
     std::printf("%-26s %12s %16s\n", "window", "build (ms)", "recompute (ms)");
-    for (const WindowClass& windowClass : windowClasses()) {
+    for (const WindowClass& windowClass : WindowRegistry::instance().windowClasses()) {
         QElapsedTimer clock;
         clock.start();
         windowClass.create();

@@ -1,10 +1,14 @@
 // Every window class that exists, fed bad input: no crash, no hang, and no "nan" or "inf"
 // anywhere in the window. New windows are covered as they join the list of window classes.
+#include "platform/calctimer.h"
+#include "platform/listbox.h"
+#include "platform/tabpanel.h"
 #include "platform/updownarrows.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -27,26 +31,21 @@ struct ControlKey {
 
 QString describe(const ControlKey& key) { return key.index < 0 ? key.name : key.name + u'[' + QString::number(key.index) + u']'; }
 
-template <class T>
-QList<ControlKey> keysOf(const CalcWindow* window)
+// The window's controls of these kinds.
+QList<ControlKey> keysOf(const CalcWindow* window, std::initializer_list<ControlKind> kinds)
 {
     QList<ControlKey> keys;
-    for (const T* widget : window->findChildren<T*>()) {
-        if (widget->objectName().isEmpty())
-            continue;  // parts of a named control, such as the buttons inside the arrows
-        const QVariant index = widget->property("Index");
-        keys.append({widget->objectName(), index.isValid() ? index.toInt() : -1});
-    }
+    for (const ControlEntry& control : window->controls())
+        if (std::find(kinds.begin(), kinds.end(), control.kind) != kinds.end())
+            keys.append({QString::fromUtf8(control.name.data(), qsizetype(control.name.size())), control.index});
     return keys;
 }
 
 } // namespace
 
-class TestRobustness : public QObject {
+class TestRobustness : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     void badInputNeverShowsNanOrInf_data() { testapp::addWindowClassRows(); }
 
@@ -57,11 +56,9 @@ private slots:
         CalcWindow* window = reopen();
         QVERIFY(window);
 
-        for (const ControlKey& key : keysOf<QLineEdit>(window)) {
+        for (const ControlKey& key : keysOf(window, {ControlKind::TextField})) {
             for (const QString& input : badInputs()) {
-                QLineEdit* field = qobject_cast<QLineEdit*>(reopen()->control(key.name, key.index));
-                if (!field)
-                    continue;
+                QLineEdit* field = reopen()->field(key.name);
                 field->setText(input);
                 emit field->textEdited(input);  // as if typed, for windows that follow user edits only
                 checkNoNanOrInf(describe(key) + QStringLiteral(" = ") + input.left(20), input);
@@ -70,14 +67,25 @@ private slots:
             }
         }
 
+        for (const ControlKey& key : keysOf(window, {ControlKind::ComboBox})) {
+            for (const QString& input : badInputs()) {
+                reopen()->write(key.name, input);
+                checkNoNanOrInf(describe(key) + QStringLiteral(" typed ") + input.left(20), input);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+
         for (const QString& input : badInputs()) {
-            for (QLineEdit* field : reopen()->findChildren<QLineEdit*>()) {
+            for (const ControlKey& key : keysOf(reopen(), {ControlKind::TextField})) {
+                QLineEdit* field = reopen()->field(key.name);
                 field->setText(input);
                 emit field->textEdited(input);
             }
-            for (const ControlKey& key : keysOf<QAbstractButton>(reopen())) {
-                auto* button = qobject_cast<QAbstractButton*>(reopen()->control(key.name, key.index));
-                if (button && button->isEnabled()) {
+            for (const ControlKey& key : keysOf(reopen(), {ControlKind::PushButton, ControlKind::BevelButton,
+                                                           ControlKind::CheckBox, ControlKind::RadioButton})) {
+                QAbstractButton* button = reopen()->button(key.name, key.index);
+                if (button->isEnabled()) {
                     button->click();
                     checkNoNanOrInf(QStringLiteral("all fields ") + input.left(20) + QStringLiteral(", pushed ")
                                         + describe(key),
@@ -86,10 +94,10 @@ private slots:
                         return;
                 }
             }
-            for (const ControlKey& key : keysOf<UpDownArrows>(reopen())) {
+            for (const ControlKey& key : keysOf(reopen(), {ControlKind::UpDownArrows})) {
                 for (const bool up : {true, false}) {
-                    auto* arrows = qobject_cast<UpDownArrows*>(reopen()->control(key.name, key.index));
-                    if (!arrows || !arrows->isEnabled())
+                    UpDownArrows* arrows = reopen()->arrows(key.name);
+                    if (!arrows->isEnabled())
                         break;
                     (up ? arrows->upButton() : arrows->downButton())->click();
                     checkNoNanOrInf(QStringLiteral("all fields ") + input.left(20) + QStringLiteral(", stepped ")
@@ -99,16 +107,37 @@ private slots:
                         return;
                 }
             }
-            for (const ControlKey& key : keysOf<QComboBox>(reopen())) {
+            for (const ControlKey& key : keysOf(reopen(), {ControlKind::PopupMenu, ControlKind::ComboBox})) {
                 for (int row = 0;; ++row) {
-                    auto* popup = qobject_cast<QComboBox*>(reopen()->control(key.name, key.index));
-                    if (!popup || row >= popup->count())
+                    auto* popup = qobject_cast<QComboBox*>(reopen()->control(key.name));
+                    if (row >= popup->count())
                         break;
                     popup->setCurrentIndex(row);
+                    emit popup->activated(row);  // as if the user picked it
                     checkNoNanOrInf(describe(key) + QStringLiteral(" row ") + QString::number(row), input);
                     if (QTest::currentTestFailed())
                         return;
                 }
+            }
+            for (const ControlKey& key : keysOf(reopen(), {ControlKind::Timer})) {
+                reopen()->timer(key.name)->fire();
+                checkNoNanOrInf(describe(key) + QStringLiteral(" ticked"), input);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            for (const ControlKey& key : keysOf(reopen(), {ControlKind::TabPanel}))
+                for (int page = reopen()->tabPanel(key.name)->pageCount() - 1; page >= 0; --page)
+                    reopen()->tabPanel(key.name)->setCurrentPage(page);
+            for (const ControlKey& key : keysOf(reopen(), {ControlKind::ListBox})) {
+                ListBox* list = reopen()->listBox(key.name);
+                for (int row = 0; row < std::min(list->rowCount(), 3); ++row)
+                    for (int column = 0; column < list->columnCount(); ++column)
+                        emit reopen()->listBox(key.name)->cellClicked(row, column);
+                for (int column = 0; column < reopen()->listBox(key.name)->columnCount(); ++column)
+                    emit reopen()->listBox(key.name)->header()->sectionClicked(column);
+                checkNoNanOrInf(describe(key) + QStringLiteral(" clicked"), input);
+                if (QTest::currentTestFailed())
+                    return;
             }
         }
     }

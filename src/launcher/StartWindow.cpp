@@ -1,88 +1,58 @@
 #include "launcher/StartWindow.h"
 
 #include "platform/windowregistry.h"
+#include "shell/calculators.h"
 #include "shell/help.h"
 
 #include <QAbstractButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 const WindowDesign kDesign{.title = "Select A Tool", .width = 603, .height = 462};
 
-constexpr int kHelpButton = 32;
+// The help button stands at the top of the right column; every other button opens the window
+// of its row in the window table.
+const LauncherButton kHelpButton{32, 413, 14, 170, "Help / Documentation"};
+constexpr int kLeftColumn = 40;
 
-// A launcher button: its index, where it stands, its caption and the window it shows.
-struct LauncherButton {
-    int index;
-    int left, top, width;
-    const char* caption;
-    const char* windowClass;  // nullptr for the help button
+// The buttons by index, each with the window it opens (none for the help button).
+struct Button {
+    const LauncherButton* place;
+    const char* windowClass;
 };
 
-// In creation order, which is also the tab order.
-const LauncherButton kButtons[] = {
-    {0, 40, 46, 120, "Dipole", "DipoleWindow"},
-    {1, 40, 80, 120, "Fat Dipole", "FatDipoleWindow"},
-    {2, 40, 114, 120, "Helical", "HelixWindow"},
-    {3, 40, 148, 120, "J-Pole", "JPoleWindow"},
-    {4, 40, 182, 120, "Super J-Pole", "SuperJPoleWindow"},
-    {5, 40, 216, 120, "Log Periodic", "LogPeriodicWindow"},
-    {6, 40, 250, 120, "Quad", "CubicQuadWindow"},
-    {7, 40, 284, 120, "Vertical", "VerticalWindow"},
-    {8, 40, 318, 120, "Yagi", "YagiWindow"},
-    {9, 40, 352, 120, "Long Yagi", "LongYagiWindow"},
-    {10, 213, 45, 170, "555 Timer", "Timer555Window"},
-    {11, 213, 79, 170, "dB", "DbCalcWindow"},
-    {12, 213, 113, 170, "Gamma Match", "GammaMatchWindow"},
-    {13, 213, 147, 170, "Filters", "FilterWindow"},
-    {14, 213, 181, 170, "Impedance", "ImpedanceWindow"},
-    {15, 213, 215, 170, "Inductance", "InductanceWindow"},
-    {16, 213, 249, 170, "L Network Filter", "LNetworkWindow"},
-    {17, 213, 283, 170, "LC Circuits", "LCCalcWindow"},
-    {18, 213, 317, 170, "Pi Network Filter", "PiNetworkWindow"},
-    {19, 213, 351, 170, "Pi Attenuator", "PiAttenuator"},
-    {20, 413, 46, 170, "Resistor", "ResistorCalc"},
-    {21, 413, 80, 170, "Resistor Color Code", "ResistorColor"},
-    {22, 413, 114, 170, "RF Link Budget", "PathLossWindow"},
-    {23, 413, 148, 170, "Skin Depth", "SkinDepthWIndow"},
-    {24, 413, 182, 170, "Zener Diode Calc", "ZenerWindow"},
-    {25, 413, 216, 170, "Thermal Noise", "ThermalNoiseWindow"},
-    {26, 413, 250, 170, "Transmission Line", "TransmisisonLineWindow"},
-    {27, 413, 284, 170, "Transmission Line Loss", "CoaxLossWindow"},
-    {28, 413, 318, 170, "Wire Gauge", "WireGaugeWindow"},
-    {29, 413, 352, 170, "Wire Inductance", "WireInductanceWindow"},
-    {30, 40, 385, 120, "Loop Antenna", "LoopAntennaWindow"},
-    {31, 213, 386, 170, "Parallel Transmssion Line", "ParallelWireCalcWindow"},
-    {32, 413, 14, 170, "Help / Documentation", nullptr},
-    {33, 413, 386, 170, "Tee Attenuator", "TeeAttenuatorWindow"},
-    {34, 213, 419, 170, "Toroid Core", "ToroidCalcWindow"},
-};
+std::vector<Button> buttonsByIndex()
+{
+    std::vector<Button> buttons{{&kHelpButton, nullptr}};
+    for (const WindowRow& row : windowTable())
+        if (row.button.index >= 0)
+            buttons.push_back({&row.button, row.window.name});
+    std::sort(buttons.begin(), buttons.end(), [](const Button& a, const Button& b) { return a.place->index < b.place->index; });
+    return buttons;
+}
 
-// The controls: the buttons in their order, with the two column headings among them.
+const std::vector<Button>& buttons()
+{
+    static const std::vector<Button> byIndex = buttonsByIndex();
+    return byIndex;
+}
+
+// The buttons in index order, which is also the tab order, with the column headings among them.
 std::vector<ControlSpec> launcherControls()
 {
     std::vector<ControlSpec> specs;
-    for (const LauncherButton& b : kButtons) {
-        specs.push_back({.kind = ControlKind::BevelButton, .name = "MyCalcButton", .left = b.left, .top = b.top,
-                         .width = b.width, .height = 22, .text = "Untitled", .index = b.index});
-        if (b.index == 9)
-            specs.push_back({ControlKind::Label, "Label1", 40, 14, 100, 20, "Antennas"});
-        if (b.index == 19)
-            specs.push_back({ControlKind::Label, "Label2", 213, 13, 100, 20, "Calculators"});
+    for (const Button& b : buttons()) {
+        const LauncherButton& place = *b.place;
+        specs.push_back(bevelButton("MyCalcButton", {place.left, place.top, place.width, 22}, "Untitled").member(place.index));
+        if (place.index == 9)
+            specs.push_back(label("Label1", {40, 14, 100, 20}, "Antennas"));
+        if (place.index == 19)
+            specs.push_back(label("Label2", {213, 13, 100, 20}, "Calculators"));
     }
     return specs;
-}
-
-// Captions are set in this index order when the window opens.
-const int kCaptionOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 30, 10, 11, 12, 13, 14, 15, 16, 17,
-                             18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 34};
-
-const LauncherButton* buttonWithIndex(int index)
-{
-    for (const LauncherButton& b : kButtons)
-        if (b.index == index)
-            return &b;
-    return nullptr;
 }
 
 } // namespace
@@ -90,21 +60,25 @@ const LauncherButton* buttonWithIndex(int index)
 StartWindow::StartWindow() : CalcWindow("StartWindow", kDesign)
 {
     createControls(launcherControls());
-    onArrayAction(QStringLiteral("MyCalcButton"), [this](int index) { MyCalcButton_Action(index); });
+    onArrayAction("MyCalcButton", [this](int index) { MyCalcButton_Action(index); });
 }
 
 void StartWindow::Event_Open()
 {
-    for (int index : kCaptionOrder)
-        button(QStringLiteral("MyCalcButton"), index)->setText(QString::fromUtf8(buttonWithIndex(index)->caption));
+    // Captions go on the left column first, then on the others by index.
+    std::vector<Button> order = buttons();
+    std::stable_partition(order.begin(), order.end(), [](const Button& b) { return b.place->left == kLeftColumn; });
+    for (const Button& b : order)
+        button("MyCalcButton", b.place->index)->setText(QString::fromUtf8(b.place->caption));
 }
 
 void StartWindow::MyCalcButton_Action(int index)
 {
-    const LauncherButton* pressed = buttonWithIndex(index);
-    if (!pressed)
+    const auto pressed = std::find_if(buttons().begin(), buttons().end(),
+                                      [index](const Button& b) { return b.place->index == index; });
+    if (pressed == buttons().end())
         return;
-    if (index == kHelpButton)
+    if (!pressed->windowClass)
         DisplayTheHelp();
     else
         showWindow(QString::fromLatin1(pressed->windowClass));

@@ -3,26 +3,22 @@
 #include "arithmetic/numtext.h"
 #include "levels/dbconvert.h"
 
-#include <QLineEdit>
-
 #include <cmath>
 
 namespace {
 
 const WindowDesign kDesign{.title = "dB Calculations", .width = 291, .height = 171};
 
-using enum ControlKind;
-
 const ControlSpec kControls[] = {
-    {PushButton, "PushButton1", 111, 131, 69, 20, "Close"},
-    {TextField, "EditPower", 73, 18, 120, 22, "1"},
-    {TextField, "EditVoltage", 73, 48, 120, 22, ""},
-    {Label, "StaticText1", 7, 19, 60, 20, "Power:"},
-    {Label, "StaticText2", 7, 49, 60, 20, "Voltage:"},
-    {TextField, "EditDb", 73, 78, 120, 22, ""},
-    {Label, "StaticText3", 7, 79, 60, 20, "dB:"},
-    {Label, "StaticText4", 205, 19, 50, 20, "(ratio)"},
-    {Label, "StaticText5", 205, 49, 50, 20, "(ratio)"},
+    pushButton("PushButton1", {111, 131, 69, 20}, "Close"),
+    textField("EditPower", {73, 18, 120, 22}, "1"),
+    textField("EditVoltage", {73, 48, 120, 22}),
+    label("StaticText1", {7, 19, 60, 20}, "Power:"),
+    label("StaticText2", {7, 49, 60, 20}, "Voltage:"),
+    textField("EditDb", {73, 78, 120, 22}),
+    label("StaticText3", {7, 79, 60, 20}, "dB:"),
+    label("StaticText4", {205, 19, 50, 20}, "(ratio)"),
+    label("StaticText5", {205, 49, 50, 20}, "(ratio)"),
 };
 
 // A ratio beyond the range of a double has no text of its own.
@@ -36,46 +32,32 @@ QString numberOrDash(double value)
 DbCalcWindow::DbCalcWindow() : CalcWindow("DbCalcWindow", kDesign)
 {
     createControls(kControls);
-    onAction(QStringLiteral("PushButton1"), [this] { PushButton1_Action(); });
-    // textEdited, unlike textChanged, is not raised by the writes below, so fields never feed back.
-    connect(field(QStringLiteral("EditPower")), &QLineEdit::textEdited, this, [this] { EditPower_TextEdited(); });
-    connect(field(QStringLiteral("EditVoltage")), &QLineEdit::textEdited, this, [this] { EditVoltage_TextEdited(); });
-    connect(field(QStringLiteral("EditDb")), &QLineEdit::textEdited, this, [this] { EditDb_TextEdited(); });
+    onAction("PushButton1", [this] { PushButton1_Action(); });
+    // Typing alone converts: the writes below raise no edit, so fields never feed back.
+    onTextEdited("EditPower", [this] { EditPower_TextEdited(); });
+    onTextEdited("EditVoltage", [this] { EditVoltage_TextEdited(); });
+    onTextEdited("EditDb", [this] { EditDb_TextEdited(); });
 }
 
 void DbCalcWindow::Event_Open()
 {
-    field(QStringLiteral("EditPower"))->setText(QStringLiteral("2"));
+    write("EditPower", QStringLiteral("2"));
     EditPower_TextEdited();
 }
 
 void DbCalcWindow::PushButton1_Action() { close(); }
 
-void DbCalcWindow::EditPower_TextEdited()
-{
-    const QString name = QStringLiteral("EditPower");
-    showRatio(fromPowerRatio(numtext::textToNumber(field(name)->text())), name);
-}
+void DbCalcWindow::EditPower_TextEdited() { showRatio(fromPowerRatio(number("EditPower")), "EditPower"); }
+void DbCalcWindow::EditVoltage_TextEdited() { showRatio(fromVoltageRatio(number("EditVoltage")), "EditVoltage"); }
+void DbCalcWindow::EditDb_TextEdited() { showRatio(fromDecibels(number("EditDb")), "EditDb"); }
 
-void DbCalcWindow::EditVoltage_TextEdited()
-{
-    const QString name = QStringLiteral("EditVoltage");
-    showRatio(fromVoltageRatio(numtext::textToNumber(field(name)->text())), name);
-}
-
-void DbCalcWindow::EditDb_TextEdited()
-{
-    const QString name = QStringLiteral("EditDb");
-    showRatio(fromDecibels(numtext::textToNumber(field(name)->text())), name);
-}
-
-void DbCalcWindow::showRatio(const std::optional<DbRatio>& ratio, const QString& editedField)
+void DbCalcWindow::showRatio(const std::optional<DbRatio>& ratio, std::string_view editedField)
 {
     if (!ratio)
         return;
-    const std::pair<const char*, double> values[] = {
+    const std::pair<std::string_view, double> values[] = {
         {"EditPower", ratio->power}, {"EditVoltage", ratio->voltage}, {"EditDb", ratio->db}};
     for (const auto& [name, value] : values)
-        if (QString::fromLatin1(name) != editedField)
-            field(QString::fromLatin1(name))->setText(numberOrDash(value));
+        if (name != editedField)
+            write(name, numberOrDash(value));
 }

@@ -5,6 +5,7 @@
 #include "platform/calcwindow.h"
 
 #include <optional>
+#include <string_view>
 
 struct DbRatio;
 
@@ -22,5 +23,5 @@ public:
 
 private:
     // Writes every field but the edited one; nothing for a ratio that has no level.
-    void showRatio(const std::optional<DbRatio>& ratio, const QString& editedField);
+    void showRatio(const std::optional<DbRatio>& ratio, std::string_view editedField);
 };

@@ -1,9 +1,9 @@
 #include "levels/PathLossWindow.h"
 
 #include "arithmetic/numtext.h"
+#include "arithmetic/stepping.h"
 #include "levels/linkbudget.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -13,56 +13,54 @@ namespace {
 
 const WindowDesign kDesign{.title = "RF Link Budget", .width = 600, .height = 303};
 
-using enum ControlKind;
-
 // Radio buttons are placed inside their group box, so their positions are relative to it.
 const ControlSpec kControls[] = {
-    {TextField, "EditFrequency", 157, 20, 80, 22, "2450"},
-    {Label, "StaticText1", 20, 21, 100, 20, "Frequency:"},
-    {UpDownArrows, "UpDownArrows1", 244, 20, 13, 23},
-    {Label, "StaticTransmit", 20, 56, 110, 20, "Transmit Power:"},
-    {TextField, "EditTxPower", 157, 55, 80, 22, "24"},
-    {Label, "StaticText3", 20, 81, 116, 20, "Tx Antenna Gain:"},
-    {TextField, "EditTxGain", 157, 80, 80, 22, "10"},
-    {TextField, "EditTxCableLoss", 157, 105, 80, 22, "2"},
-    {Label, "StaticText4", 20, 106, 100, 20, "Cable Loss:"},
-    {Label, "StaticText5", 20, 176, 131, 20, "Receiver Sensitivity:"},
-    {TextField, "EditRxSensitivity", 157, 175, 80, 22, "-90"},
-    {Label, "StaticText6", 20, 201, 116, 20, "Rx Antenna Gain:"},
-    {TextField, "EditRxGain", 157, 200, 80, 22, "10"},
-    {TextField, "EditRxCableLoss", 157, 225, 80, 22, "2"},
-    {Label, "StaticText7", 20, 226, 100, 20, "Cable Loss:"},
-    {TextField, "EditFadeMargin", 157, 260, 80, 22, "18"},
-    {Label, "StaticMargin", 20, 261, 100, 20, "Gain Margin:"},
-    {UpDownArrows, "UpDownArrowsTransmit", 244, 55, 13, 23},
-    {UpDownArrows, "UpDownArrows3", 244, 80, 13, 23},
-    {UpDownArrows, "UpDownArrows4", 244, 105, 13, 23},
-    {UpDownArrows, "UpDownArrows5", 244, 175, 13, 23},
-    {UpDownArrows, "UpDownArrows6", 244, 200, 13, 23},
-    {UpDownArrows, "UpDownArrows7", 244, 225, 13, 23},
-    {UpDownArrows, "UpDownArrowsMargin", 244, 260, 13, 23},
-    {TextField, "EditDistance", 157, 140, 80, 22, "10"},
-    {UpDownArrows, "UpDownArrowsDistance", 244, 140, 13, 23},
-    {Label, "StaticDistance", 20, 141, 100, 20, "Distance:"},
-    {Label, "StaticText10", 344, 235, 236, 20, "-"},
-    {Label, "StaticText11", 344, 259, 236, 20, "-"},
-    {GroupBox, "GroupBox1", 344, 20, 178, 72, "Units"},
-    {RadioButton, "RadioButtonMiles", 7, 20, 100, 20, "miles", Checked, -1, 12, "GroupBox1"},
-    {RadioButton, "RadioButtonKilometers", 7, 44, 100, 20, "kilometers", 0, -1, 12, "GroupBox1"},
-    {GroupBox, "GroupBox2", 344, 111, 178, 100, "Calculation"},
-    {RadioButton, "RadioButtonDistance", 7, 21, 100, 20, "Distance", Checked, -1, 12, "GroupBox2"},
-    {RadioButton, "RadioButtonTxPower", 7, 45, 100, 20, "Tx Power", 0, -1, 12, "GroupBox2"},
-    {RadioButton, "RadioButtonGainMargin", 7, 69, 114, 20, "Gain Margin", 0, -1, 12, "GroupBox2"},
-    {Label, "StaticText12", 269, 21, 46, 20, "MHz"},
-    {Label, "StaticTransmitUnit", 269, 56, 46, 20, "dBm"},
-    {Label, "StaticText14", 269, 81, 46, 20, "dBi"},
-    {Label, "StaticText15", 269, 106, 46, 20, "dB"},
-    {Label, "StaticDistanceUnit", 269, 141, 46, 20, "miles"},
-    {Label, "StaticText17", 269, 176, 46, 20, "dBm"},
-    {Label, "StaticText18", 269, 201, 46, 20, "dBi"},
-    {Label, "StaticText19", 269, 226, 46, 20, "dB"},
-    {Label, "StaticGainMarginUnit", 269, 261, 46, 20, "dB"},
-    {Label, "StaticCalcResult", 509, 100, 71, 20, "-"},
+    textField("EditFrequency", {157, 20, 80, 22}, "2450"),
+    label("StaticText1", {20, 21, 100, 20}, "Frequency:"),
+    upDownArrows("UpDownArrows1", {244, 20, 13, 23}),
+    label("StaticTransmit", {20, 56, 110, 20}, "Transmit Power:"),
+    textField("EditTxPower", {157, 55, 80, 22}, "24"),
+    label("StaticText3", {20, 81, 116, 20}, "Tx Antenna Gain:"),
+    textField("EditTxGain", {157, 80, 80, 22}, "10"),
+    textField("EditTxCableLoss", {157, 105, 80, 22}, "2"),
+    label("StaticText4", {20, 106, 100, 20}, "Cable Loss:"),
+    label("StaticText5", {20, 176, 131, 20}, "Receiver Sensitivity:"),
+    textField("EditRxSensitivity", {157, 175, 80, 22}, "-90"),
+    label("StaticText6", {20, 201, 116, 20}, "Rx Antenna Gain:"),
+    textField("EditRxGain", {157, 200, 80, 22}, "10"),
+    textField("EditRxCableLoss", {157, 225, 80, 22}, "2"),
+    label("StaticText7", {20, 226, 100, 20}, "Cable Loss:"),
+    textField("EditFadeMargin", {157, 260, 80, 22}, "18"),
+    label("StaticMargin", {20, 261, 100, 20}, "Gain Margin:"),
+    upDownArrows("UpDownArrowsTransmit", {244, 55, 13, 23}),
+    upDownArrows("UpDownArrows3", {244, 80, 13, 23}),
+    upDownArrows("UpDownArrows4", {244, 105, 13, 23}),
+    upDownArrows("UpDownArrows5", {244, 175, 13, 23}),
+    upDownArrows("UpDownArrows6", {244, 200, 13, 23}),
+    upDownArrows("UpDownArrows7", {244, 225, 13, 23}),
+    upDownArrows("UpDownArrowsMargin", {244, 260, 13, 23}),
+    textField("EditDistance", {157, 140, 80, 22}, "10"),
+    upDownArrows("UpDownArrowsDistance", {244, 140, 13, 23}),
+    label("StaticDistance", {20, 141, 100, 20}, "Distance:"),
+    label("StaticText10", {344, 235, 236, 20}, "-"),
+    label("StaticText11", {344, 259, 236, 20}, "-"),
+    groupBox("GroupBox1", {344, 20, 178, 72}, "Units"),
+    radioButton("RadioButtonMiles", {7, 20, 100, 20}, "miles", "Units").checked().in("GroupBox1"),
+    radioButton("RadioButtonKilometers", {7, 44, 100, 20}, "kilometers", "Units").in("GroupBox1"),
+    groupBox("GroupBox2", {344, 111, 178, 100}, "Calculation"),
+    radioButton("RadioButtonDistance", {7, 21, 100, 20}, "Distance", "Calculation").checked().in("GroupBox2"),
+    radioButton("RadioButtonTxPower", {7, 45, 100, 20}, "Tx Power", "Calculation").in("GroupBox2"),
+    radioButton("RadioButtonGainMargin", {7, 69, 114, 20}, "Gain Margin", "Calculation").in("GroupBox2"),
+    label("StaticText12", {269, 21, 46, 20}, "MHz"),
+    label("StaticTransmitUnit", {269, 56, 46, 20}, "dBm"),
+    label("StaticText14", {269, 81, 46, 20}, "dBi"),
+    label("StaticText15", {269, 106, 46, 20}, "dB"),
+    label("StaticDistanceUnit", {269, 141, 46, 20}, "miles"),
+    label("StaticText17", {269, 176, 46, 20}, "dBm"),
+    label("StaticText18", {269, 201, 46, 20}, "dBi"),
+    label("StaticText19", {269, 226, 46, 20}, "dB"),
+    label("StaticGainMarginUnit", {269, 261, 46, 20}, "dB"),
+    label("StaticCalcResult", {509, 100, 71, 20}, "-"),
 };
 
 // Each pair of arrows steps one field by a fixed amount.
@@ -119,14 +117,11 @@ PathLossWindow::PathLossWindow() : CalcWindow("PathLossWindow", kDesign)
 {
     createControls(kControls);
     for (const Stepper& s : kSteppers) {
-        onTextChange(QString::fromLatin1(s.field), [this] { CalcResults(); });
-        const QString fieldName = QString::fromLatin1(s.field);
-        onUpDown(
-            QString::fromLatin1(s.arrows), [this, fieldName, s] { AdjustEditFieldValue(field(fieldName), s.step); },
-            [this, fieldName, s] { AdjustEditFieldValue(field(fieldName), -s.step); });
+        onTextChange(s.field, [this] { CalcResults(); });
+        bindStepper(s.arrows, s.field, ArrowStep{s.step}, ArrowStep{-s.step});
     }
     for (const char* radio : kChoiceButtons)
-        onAction(QString::fromLatin1(radio), [this] {
+        onAction(radio, [this] {
             UpdateGUI();
             CalcResults();
         });
@@ -140,23 +135,20 @@ void PathLossWindow::Event_Open()
 
 void PathLossWindow::UpdateGUI()
 {
-    QLabel* result = label(QStringLiteral("StaticCalcResult"));
+    QLabel* result = label("StaticCalcResult");
     for (const SolvedRow& row : kSolvedRows) {
-        const bool solved = button(QString::fromLatin1(row.radio))->isChecked();
-        QLineEdit* rowField = field(QString::fromLatin1(row.field));
+        const bool solved = isChecked(row.radio);
+        QLineEdit* rowField = field(row.field);
         rowField->setVisible(!solved);
-        control(QString::fromLatin1(row.arrows))->setVisible(!solved);
+        control(row.arrows)->setVisible(!solved);
         if (solved)
             result->setGeometry(rowField->geometry());
     }
-    label(QStringLiteral("StaticDistanceUnit"))
-        ->setText(button(QStringLiteral("RadioButtonKilometers"))->isChecked() ? QStringLiteral("km")
-                                                                               : QStringLiteral("miles"));
+    write("StaticDistanceUnit", isChecked("RadioButtonKilometers") ? QStringLiteral("km") : QStringLiteral("miles"));
 }
 
 void PathLossWindow::CalcResults()
 {
-    auto number = [this](const char* name) { return numtext::textToNumber(field(QString::fromLatin1(name))->text()); };
     const LinkInputs inputs{.frequencyMhz = number("EditFrequency"),
                             .txPowerDbm = number("EditTxPower"),
                             .txGainDbi = number("EditTxGain"),
@@ -166,21 +158,14 @@ void PathLossWindow::CalcResults()
                             .gainMarginDb = number("EditFadeMargin"),
                             .rxSensitivityDbm = number("EditRxSensitivity"),
                             .distance = number("EditDistance"),
-                            .kilometres = button(QStringLiteral("RadioButtonKilometers"))->isChecked()};
+                            .kilometres = isChecked("RadioButtonKilometers")};
     LinkUnknown unknown = LinkUnknown::Distance;
     for (const SolvedRow& row : kSolvedRows)
-        if (button(QString::fromLatin1(row.radio))->isChecked())
+        if (isChecked(row.radio))
             unknown = row.unknown;
 
     const LinkBudget budget = solveLinkBudget(inputs, unknown);
-    label(QStringLiteral("StaticCalcResult"))->setText(resultText(u"", budget.solved, u"####.0", u""));
-    label(QStringLiteral("StaticText10"))
-        ->setText(resultText(u"Free space loss: ", budget.freeSpaceLossDb, u"###.0", u" dB"));
-    label(QStringLiteral("StaticText11"))
-        ->setText(resultText(u"Received signal strength: ", budget.receivedDbm, u"-###.0", u" dB"));
-}
-
-void PathLossWindow::AdjustEditFieldValue(QLineEdit* field, double step)
-{
-    field->setText(numtext::numberToText(numtext::textToNumber(field->text()) + step));
+    write("StaticCalcResult", resultText(u"", budget.solved, u"####.0", u""));
+    write("StaticText10", resultText(u"Free space loss: ", budget.freeSpaceLossDb, u"###.0", u" dB"));
+    write("StaticText11", resultText(u"Received signal strength: ", budget.receivedDbm, u"-###.0", u" dB"));
 }

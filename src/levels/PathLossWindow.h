@@ -13,5 +13,4 @@ public:
     // Hides the solved field and its arrows, puts the result label in its place, names the unit.
     void UpdateGUI();
     void CalcResults();
-    void AdjustEditFieldValue(QLineEdit* field, double step);
 };

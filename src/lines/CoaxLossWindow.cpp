@@ -8,8 +8,6 @@
 #include "settings/appproperties.h"
 
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
@@ -18,62 +16,57 @@ const WindowDesign kDesign{.title = "Transmission Line Loss Calculator", .width 
 constexpr int kMetreRow = 1;  // row "m" of LengthPopup
 
 const ControlSpec kControls[] = {
-    {ControlKind::PopupMenu, "CablePopup", 74, 14, 220, 20},
-    {ControlKind::TextField, "EditFreq", 73, 44, 80, 22},
-    {.kind = ControlKind::PopupMenu, .name = "BandPopup", .left = 310, .top = 46, .width = 120, .height = 20,
-     .text = kBandPopupRows, .selectedRow = 0},
-    {ControlKind::TextField, "LengthEdit", 74, 78, 120, 22},
-    {.kind = ControlKind::PopupMenu, .name = "LengthPopup", .left = 215, .top = 78, .width = 80, .height = 20,
-     .text = "ft\nm", .selectedRow = 0},
-    {ControlKind::TextField, "SWREdit", 74, 142, 80, 22},
-    {ControlKind::PushButton, "TheCloseButton", 190, 197, 69, 20, "Close"},
-    {ControlKind::Label, "StaticText1", 11, 14, 51, 20, "Cable:"},
-    {ControlKind::Label, "StaticText2", 251, 46, 43, 20, "Band:"},
-    {ControlKind::Label, "StaticText3", 11, 78, 51, 20, "Length:"},
-    {ControlKind::Label, "AttenuationText", 11, 110, 300, 20, "Attenuation:"},
-    {ControlKind::Label, "ImpedanceText", 315, 14, 100, 20, "-"},
-    {ControlKind::Label, "Attenuation2Text", 11, 174, 394, 20, "Extra attenuation due to SWR: "},
-    {ControlKind::Label, "StaticText4", 11, 142, 40, 20, "SWR:"},
-    {ControlKind::Label, "StaticText5", 11, 46, 50, 20, "Freq:"},
-    {ControlKind::Label, "StaticText6", 162, 45, 40, 20, "MHz"},
+    popupMenu("CablePopup", {74, 14, 220, 20}),
+    textField("EditFreq", {73, 44, 80, 22}),
+    popupMenu("BandPopup", {310, 46, 120, 20}, kBandPopupRows).selected(0),
+    textField("LengthEdit", {74, 78, 120, 22}),
+    popupMenu("LengthPopup", {215, 78, 80, 20}, "ft\nm").selected(0),
+    textField("SWREdit", {74, 142, 80, 22}),
+    pushButton("TheCloseButton", {190, 197, 69, 20}, "Close"),
+    label("StaticText1", {11, 14, 51, 20}, "Cable:"),
+    label("StaticText2", {251, 46, 43, 20}, "Band:"),
+    label("StaticText3", {11, 78, 51, 20}, "Length:"),
+    label("AttenuationText", {11, 110, 300, 20}, "Attenuation:"),
+    label("ImpedanceText", {315, 14, 100, 20}, "-"),
+    label("Attenuation2Text", {11, 174, 394, 20}, "Extra attenuation due to SWR: "),
+    label("StaticText4", {11, 142, 40, 20}, "SWR:"),
+    label("StaticText5", {11, 46, 50, 20}, "Freq:"),
+    label("StaticText6", {162, 45, 40, 20}, "MHz"),
 };
-
-double fieldNumber(const QLineEdit* field) { return numtext::textToNumber(field->text()); }
 
 } // namespace
 
 CoaxLossWindow::CoaxLossWindow() : CalcWindow("CoaxLossWindow", kDesign)
 {
     createControls(kControls);
-    onChange(QStringLiteral("CablePopup"), [this](int row) { CablePopup_Change(row); });
-    onTextChange(QStringLiteral("EditFreq"), [this] { EditFreq_TextChange(); });
-    onChange(QStringLiteral("BandPopup"), [this](int row) { BandPopup_Change(row); });
-    onTextChange(QStringLiteral("LengthEdit"), [this] { LengthEdit_TextChange(); });
-    onChange(QStringLiteral("LengthPopup"), [this](int row) { LengthPopup_Change(row); });
-    onTextChange(QStringLiteral("SWREdit"), [this] { SWREdit_TextChange(); });
-    onAction(QStringLiteral("TheCloseButton"), [this] { TheCloseButton_Action(); });
+    onOpen("CablePopup", [this] { CablePopup_Open(); });
+    onChange("CablePopup", [this](int row) { CablePopup_Change(row); });
+    onTextChange("EditFreq", [this] { EditFreq_TextChange(); });
+    onChange("BandPopup", [this](int row) { BandPopup_Change(row); });
+    onTextChange("LengthEdit", [this] { LengthEdit_TextChange(); });
+    onChange("LengthPopup", [this](int row) { LengthPopup_Change(row); });
+    onTextChange("SWREdit", [this] { SWREdit_TextChange(); });
+    onAction("TheCloseButton", [this] { TheCloseButton_Action(); });
 }
 
 void CoaxLossWindow::Event_Open()
 {
-    // The cable rows must exist before the first of them is selected.
-    CablePopup_Open();
-    popup(QStringLiteral("CablePopup"))->setCurrentIndex(0);
-    setFieldText(field(QStringLiteral("SWREdit")), QStringLiteral("1.5"));
-    setFieldText(field(QStringLiteral("LengthEdit")), QStringLiteral("50"));
-    setFieldText(field(QStringLiteral("EditFreq")), QStringLiteral("1.85"));
+    popup("CablePopup")->setCurrentIndex(0);
+    setFieldText(field("SWREdit"), QStringLiteral("1.5"));
+    setFieldText(field("LengthEdit"), QStringLiteral("50"));
+    setFieldText(field("EditFreq"), QStringLiteral("1.85"));
     UpdateAttenuation();
 }
 
 void CoaxLossWindow::CablePopup_Open()
 {
-    fillPopup(popup(QStringLiteral("CablePopup")), cableNames(App()->maxCableNum));
+    fillPopup(popup("CablePopup"), cableNames(App()->maxCableNum));
 }
 
 void CoaxLossWindow::CablePopup_Change(int row)
 {
     cable = row;
-    label(QStringLiteral("ImpedanceText"))->setText(numtext::integerToText(GetCoaxOhms(cable)) + QStringLiteral(" ohms"));
+    write("ImpedanceText", numtext::integerToText(GetCoaxOhms(cable)) + QStringLiteral(" ohms"));
     UpdateAttenuation();
 }
 
@@ -88,7 +81,7 @@ void CoaxLossWindow::BandPopup_Change(int row)
 
 void CoaxLossWindow::LengthEdit_TextChange()
 {
-    readLength(popup(QStringLiteral("LengthPopup"))->currentIndex());
+    readLength(popup("LengthPopup")->currentIndex());
     UpdateAttenuation();
 }
 
@@ -100,7 +93,7 @@ void CoaxLossWindow::LengthPopup_Change(int row)
 
 void CoaxLossWindow::readLength(int unitRow)
 {
-    length = fieldNumber(field(QStringLiteral("LengthEdit")));
+    length = number("LengthEdit");
     if (unitRow == kMetreRow)
         length /= constants::kMetresPerFoot;
 }
@@ -110,17 +103,15 @@ void CoaxLossWindow::TheCloseButton_Action() { close(); }
 void CoaxLossWindow::BandSetFreq(int bandRow)
 {
     if (const std::optional<BandPreset> preset = ::BandSetFreq(bandRow))
-        setFieldText(field(QStringLiteral("EditFreq")), preset->freqText.toString());
+        setFieldText(field("EditFreq"), preset->freqText.toString());
 }
 
 void CoaxLossWindow::UpdateAttenuation()
 {
-    const CoaxLossLines lines = coaxLossLines(fieldNumber(field(QStringLiteral("EditFreq"))), cable, length,
-                                              fieldNumber(field(QStringLiteral("SWREdit"))));
+    const CoaxLossLines lines = coaxLossLines(number("EditFreq"), cable, length, number("SWREdit"));
     const auto dbText = [](const std::optional<double>& db) {
         return db ? numtext::numberToText(*db) + QStringLiteral(" dB") : QStringLiteral("Not calculated");
     };
-    label(QStringLiteral("AttenuationText"))->setText(QStringLiteral("Attenuation: ") + dbText(lines.matchedLossDb));
-    label(QStringLiteral("Attenuation2Text"))
-        ->setText(QStringLiteral("Extra attenuation due to SWR:  ") + dbText(lines.extraLossDb));
+    write("AttenuationText", QStringLiteral("Attenuation: ") + dbText(lines.matchedLossDb));
+    write("Attenuation2Text", QStringLiteral("Extra attenuation due to SWR:  ") + dbText(lines.extraLossDb));
 }

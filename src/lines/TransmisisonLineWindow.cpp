@@ -4,13 +4,13 @@
 #include "arithmetic/numtext.h"
 #include "arithmetic/rfhelpers.h"
 #include "lines/lineloss.h"
+#include "arithmetic/stepping.h"
 #include "lines/transmissionline.h"
 #include "settings/appproperties.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 
 #include <cmath>
@@ -21,72 +21,69 @@ const WindowDesign kDesign{.title = "Transmission Line Calculator", .width = 592
 
 constexpr int kMetreRow = 1;  // row "m" of LengthPopup
 
-using enum ControlKind;
 using numtext::formatMask;
 
 // In creation order, which is also the tab order of the controls that take the focus.
 const ControlSpec kControls[] = {
-    {PopupMenu, "CablePopup", 74, 14, 220, 20},
-    {TextField, "ImpedanceText", 363, 13, 60, 22},
-    {TextField, "EditVF", 492, 14, 60, 22},
-    {TextField, "EditFreq", 71, 48, 80, 22, "7"},
-    {TextField, "LengthEdit", 70, 112, 120, 22},
-    {TextField, "EditResistance", 131, 204, 80, 22, "73"},
-    {TextField, "EditImpedance", 324, 204, 80, 22, "0"},
-    {TextField, "SWREdit", 47, 377, 60, 22, "\r"},
-    {TextField, "EditWatts", 87, 408, 80, 22, "100"},
-    {.kind = PopupMenu, .name = "BandPopup", .left = 310, .top = 49, .width = 120, .height = 20,
-     .text = kBandPopupRows, .selectedRow = 0},
-    {.kind = PopupMenu, .name = "LengthPopup", .left = 214, .top = 113, .width = 80, .height = 20,
-     .text = "ft\nm", .selectedRow = 0},
-    {Label, "StaticText1", 11, 14, 51, 20, "Cable:"},
-    {Label, "StaticText2", 251, 49, 43, 20, "Band:"},
-    {Label, "StaticText3", 10, 113, 51, 20, "Length:"},
-    {Label, "AttenuationText", 309, 113, 250, 20, "Attenuation:"},
-    {Label, "Attenuation2Text", 133, 377, 210, 20, "Attenuation due to SWR: "},
-    {Label, "StaticText4", 10, 377, 35, 20, "SWR:"},
-    {Label, "StaticText5", 11, 49, 50, 20, "Freq:"},
-    {Label, "StaticText6", 179, 49, 40, 20, "MHz"},
-    {Label, "StaticText7", 316, 14, 48, 20, "Ohms:"},
-    {Label, "StaticText8", 457, 14, 30, 20, "VF:"},
-    {Label, "StaticMatchedLoss", 11, 81, 300, 20, "Matched Loss:"},
-    {Label, "StaticTotalLoss", 370, 377, 170, 20, "Total Loss:"},
-    // ProgressElectricalLength comes here; it is made after the table (no control kind of its own).
-    {Label, "StaticText9", 73, 182, 20, 20, "0"},
-    {Label, "StaticText10", 165, 182, 25, 20, "1/4"},
-    {Label, "StaticText11", 260, 182, 25, 20, "1/2"},
-    {Label, "StaticText12", 10, 153, 60, 35, "Electrical\nLength"},
-    {Label, "StaticElectricalLength", 294, 161, 250, 20, "-"},
-    {Label, "StaticText13", 105, 145, 170, 20, "Modulo 1/2 Wavelength"},
-    {Label, "StaticLoadText", 10, 205, 117, 21, "Load Resistance:"},
-    {Label, "StaticText15", 242, 205, 75, 20, "Reactance:"},
-    {Label, "StaticText16", 11, 409, 80, 20, "Input Watts:"},
-    {Label, "StaticPower", 195, 409, 380, 20, "-"},
-    {Label, "StaticText17", 10, 260, 20, 20, "R"},
-    {Label, "StaticText18", 11, 286, 20, 20, "X"},
-    {Label, "StaticText19", 11, 311, 20, 20, "Z"},
-    {Label, "StaticText20", 10, 336, 30, 20, "SWR"},
-    {Label, "StaticText21", 70, 240, 50, 20, "Input"},
-    {Label, "StaticText22", 200, 241, 50, 20, "Load"},
-    {Label, "StaticRInput", 70, 260, 100, 20, "-"},
-    {Label, "StaticRLoad", 200, 260, 100, 20, "-"},
-    {Label, "StaticXInput", 70, 286, 100, 20, "-"},
-    {Label, "StaticXLoad", 200, 286, 100, 20, "-"},
-    {Label, "StaticZInput", 70, 311, 100, 20, "-"},
-    {Label, "StaticZLoad", 200, 311, 100, 20, "-"},
-    {Label, "StaticSWRInput", 70, 336, 100, 20, "-"},
-    {Label, "StaticSWRLoad", 195, 336, 100, 20, "-"},
-    {UpDownArrows, "LittleArrows1", 432, 12, 13, 23},
-    {UpDownArrows, "LittleArrows2", 559, 14, 13, 23},
-    {UpDownArrows, "LittleArrows3", 157, 48, 13, 23},
-    {UpDownArrows, "LittleArrows4", 195, 112, 13, 23},
-    {UpDownArrows, "LittleArrows5", 217, 203, 13, 23},
-    {UpDownArrows, "LittleArrows6", 410, 204, 13, 23},
-    {UpDownArrows, "LittleArrows7", 174, 407, 13, 23},
-    {UpDownArrows, "LittleArrows8", 113, 377, 13, 23},
-    {RadioButton, "RadioButtonLoad", 432, 205, 60, 20, "Load"},
-    {RadioButton, "RadioButtonInput", 509, 205, 60, 20, "Input"},
-    {PushButton, "PushButton1", 261, 475, 80, 20, "Close"},
+    popupMenu("CablePopup", {74, 14, 220, 20}),
+    textField("ImpedanceText", {363, 13, 60, 22}),
+    textField("EditVF", {492, 14, 60, 22}),
+    textField("EditFreq", {71, 48, 80, 22}, "7"),
+    textField("LengthEdit", {70, 112, 120, 22}),
+    textField("EditResistance", {131, 204, 80, 22}, "73"),
+    textField("EditImpedance", {324, 204, 80, 22}, "0"),
+    textField("SWREdit", {47, 377, 60, 22}, "\r"),
+    textField("EditWatts", {87, 408, 80, 22}, "100"),
+    popupMenu("BandPopup", {310, 49, 120, 20}, kBandPopupRows).selected(0),
+    popupMenu("LengthPopup", {214, 113, 80, 20}, "ft\nm").selected(0),
+    label("StaticText1", {11, 14, 51, 20}, "Cable:"),
+    label("StaticText2", {251, 49, 43, 20}, "Band:"),
+    label("StaticText3", {10, 113, 51, 20}, "Length:"),
+    label("AttenuationText", {309, 113, 250, 20}, "Attenuation:"),
+    label("Attenuation2Text", {133, 377, 210, 20}, "Attenuation due to SWR: "),
+    label("StaticText4", {10, 377, 35, 20}, "SWR:"),
+    label("StaticText5", {11, 49, 50, 20}, "Freq:"),
+    label("StaticText6", {179, 49, 40, 20}, "MHz"),
+    label("StaticText7", {316, 14, 48, 20}, "Ohms:"),
+    label("StaticText8", {457, 14, 30, 20}, "VF:"),
+    label("StaticMatchedLoss", {11, 81, 300, 20}, "Matched Loss:"),
+    label("StaticTotalLoss", {370, 377, 170, 20}, "Total Loss:"),
+    progressBar("ProgressElectricalLength", {75, 163, 200, 12}, 100),
+    label("StaticText9", {73, 182, 20, 20}, "0"),
+    label("StaticText10", {165, 182, 25, 20}, "1/4"),
+    label("StaticText11", {260, 182, 25, 20}, "1/2"),
+    label("StaticText12", {10, 153, 60, 35}, "Electrical\nLength"),
+    label("StaticElectricalLength", {294, 161, 250, 20}, "-"),
+    label("StaticText13", {105, 145, 170, 20}, "Modulo 1/2 Wavelength"),
+    label("StaticLoadText", {10, 205, 117, 21}, "Load Resistance:"),
+    label("StaticText15", {242, 205, 75, 20}, "Reactance:"),
+    label("StaticText16", {11, 409, 80, 20}, "Input Watts:"),
+    label("StaticPower", {195, 409, 380, 20}, "-"),
+    label("StaticText17", {10, 260, 20, 20}, "R"),
+    label("StaticText18", {11, 286, 20, 20}, "X"),
+    label("StaticText19", {11, 311, 20, 20}, "Z"),
+    label("StaticText20", {10, 336, 30, 20}, "SWR"),
+    label("StaticText21", {70, 240, 50, 20}, "Input"),
+    label("StaticText22", {200, 241, 50, 20}, "Load"),
+    label("StaticRInput", {70, 260, 100, 20}, "-"),
+    label("StaticRLoad", {200, 260, 100, 20}, "-"),
+    label("StaticXInput", {70, 286, 100, 20}, "-"),
+    label("StaticXLoad", {200, 286, 100, 20}, "-"),
+    label("StaticZInput", {70, 311, 100, 20}, "-"),
+    label("StaticZLoad", {200, 311, 100, 20}, "-"),
+    label("StaticSWRInput", {70, 336, 100, 20}, "-"),
+    label("StaticSWRLoad", {195, 336, 100, 20}, "-"),
+    upDownArrows("LittleArrows1", {432, 12, 13, 23}),
+    upDownArrows("LittleArrows2", {559, 14, 13, 23}),
+    upDownArrows("LittleArrows3", {157, 48, 13, 23}),
+    upDownArrows("LittleArrows4", {195, 112, 13, 23}),
+    upDownArrows("LittleArrows5", {217, 203, 13, 23}),
+    upDownArrows("LittleArrows6", {410, 204, 13, 23}),
+    upDownArrows("LittleArrows7", {174, 407, 13, 23}),
+    upDownArrows("LittleArrows8", {113, 377, 13, 23}),
+    radioButton("RadioButtonLoad", {432, 205, 60, 20}, "Load", "EnteredEnd"),
+    radioButton("RadioButtonInput", {509, 205, 60, 20}, "Input", "EnteredEnd"),
+    pushButton("PushButton1", {261, 475, 80, 20}, "Close"),
 };
 
 // Each arrow pair steps the field beside it; only the velocity factor has an upper bound,
@@ -136,8 +133,6 @@ const TableCell kTable[] = {
 constexpr char16_t kLossMask[] = u"###.###";
 constexpr char16_t kWattsMask[] = u"####.##";
 
-double fieldNumber(const QLineEdit* field) { return numtext::textToNumber(field->text()); }
-
 // "<wavelengths> wavelengths  <degrees> º"; empty without a frequency or a finite length.
 QString electricalLengthText(double mhz, double wavelengths)
 {
@@ -153,53 +148,44 @@ QString electricalLengthText(double mhz, double wavelengths)
 TransmisisonLineWindow::TransmisisonLineWindow() : CalcWindow("TransmisisonLineWindow", kDesign)
 {
     createControls(kControls);
-    auto* bar = new QProgressBar(centralWidget());
-    bar->setObjectName(QStringLiteral("ProgressElectricalLength"));
-    bar->setGeometry(75, 163, 200, 12);
-    bar->setRange(0, 100);
-    bar->setValue(0);
-    bar->setTextVisible(false);
-
-    onChange(QStringLiteral("CablePopup"), [this](int row) { CablePopup_Change(row); });
-    onTextChange(QStringLiteral("ImpedanceText"), [this] { ImpedanceText_TextChange(); });
-    onTextChange(QStringLiteral("EditVF"), [this] { EditVF_TextChange(); });
-    onTextChange(QStringLiteral("EditFreq"), [this] { EditFreq_TextChange(); });
-    onTextChange(QStringLiteral("LengthEdit"), [this] { LengthEdit_TextChange(); });
-    onTextChange(QStringLiteral("EditResistance"), [this] { EditResistance_TextChange(); });
-    onTextChange(QStringLiteral("EditImpedance"), [this] { EditImpedance_TextChange(); });
-    onTextChange(QStringLiteral("SWREdit"), [this] { SWREdit_TextChange(); });
-    onTextChange(QStringLiteral("EditWatts"), [this] { EditWatts_TextChange(); });
-    onChange(QStringLiteral("BandPopup"), [this](int row) { BandPopup_Change(row); });
-    onChange(QStringLiteral("LengthPopup"), [this](int) { LengthPopup_Change(); });
+    onOpen("CablePopup", [this] { CablePopup_Open(); });
+    onChange("CablePopup", [this](int row) { CablePopup_Change(row); });
+    onTextChange("ImpedanceText", [this] { ImpedanceText_TextChange(); });
+    onTextChange("EditVF", [this] { EditVF_TextChange(); });
+    onTextChange("EditFreq", [this] { EditFreq_TextChange(); });
+    onTextChange("LengthEdit", [this] { LengthEdit_TextChange(); });
+    onTextChange("EditResistance", [this] { EditResistance_TextChange(); });
+    onTextChange("EditImpedance", [this] { EditImpedance_TextChange(); });
+    onTextChange("SWREdit", [this] { SWREdit_TextChange(); });
+    onTextChange("EditWatts", [this] { EditWatts_TextChange(); });
+    onChange("BandPopup", [this](int row) { BandPopup_Change(row); });
+    onChange("LengthPopup", [this](int) { LengthPopup_Change(); });
     for (const ArrowPair& pair : kArrowPairs)
-        onUpDown(QLatin1StringView(pair.arrows), [this, &pair] { stepField(pair.field, pair.up); },
-                 [this, &pair] { stepField(pair.field, pair.down); });
-    onAction(QStringLiteral("RadioButtonLoad"), [this] { RadioButtonLoad_Action(); });
-    onAction(QStringLiteral("RadioButtonInput"), [this] { RadioButtonInput_Action(); });
-    onAction(QStringLiteral("PushButton1"), [this] { PushButton1_Action(); });
+        bindStepper(pair.arrows, pair.field, pair.up, pair.down);
+    onAction("RadioButtonLoad", [this] { RadioButtonLoad_Action(); });
+    onAction("RadioButtonInput", [this] { RadioButtonInput_Action(); });
+    onAction("PushButton1", [this] { PushButton1_Action(); });
 }
 
 void TransmisisonLineWindow::Event_Open()
 {
-    // The cable rows must exist before one of them is selected.
-    CablePopup_Open();
-    button(QStringLiteral("RadioButtonLoad"))->setChecked(true);
+    button("RadioButtonLoad")->setChecked(true);
     // The cable choice recomputes before the length field is filled: it already uses 100 ft.
     length = 100;
-    popup(QStringLiteral("CablePopup"))->setCurrentIndex(2);
-    setFieldText(field(QStringLiteral("LengthEdit")), QStringLiteral("100"));
+    popup("CablePopup")->setCurrentIndex(2);
+    setFieldText(field("LengthEdit"), QStringLiteral("100"));
 }
 
 void TransmisisonLineWindow::CablePopup_Open()
 {
-    fillPopup(popup(QStringLiteral("CablePopup")), cableNames(App()->maxCableNum));
+    fillPopup(popup("CablePopup"), cableNames(App()->maxCableNum));
 }
 
 void TransmisisonLineWindow::CablePopup_Change(int row)
 {
     cable = row;
-    field(QStringLiteral("ImpedanceText"))->setText(numtext::integerToText(GetCoaxOhms(cable)));
-    field(QStringLiteral("EditVF"))->setText(numtext::numberToText(GetCoaxVF(cable)));
+    write("ImpedanceText", numtext::integerToText(GetCoaxOhms(cable)));
+    write("EditVF", numtext::numberToText(GetCoaxVF(cable)));
     UpdateAttenuation();
 }
 
@@ -213,8 +199,8 @@ void TransmisisonLineWindow::EditWatts_TextChange() { UpdateAttenuation(); }
 
 void TransmisisonLineWindow::LengthEdit_TextChange()
 {
-    length = fieldNumber(field(QStringLiteral("LengthEdit")));
-    if (popup(QStringLiteral("LengthPopup"))->currentIndex() == kMetreRow)
+    length = number("LengthEdit");
+    if (popup("LengthPopup")->currentIndex() == kMetreRow)
         length /= constants::kMetresPerFoot;
     UpdateAttenuation();
 }
@@ -232,17 +218,15 @@ void TransmisisonLineWindow::BandPopup_Change(int row)
 
 void TransmisisonLineWindow::RadioButtonLoad_Action()
 {
-    const bool load = button(QStringLiteral("RadioButtonLoad"))->isChecked();
-    label(QStringLiteral("StaticLoadText"))->setText(load ? QStringLiteral("Load Resistance:")
-                                                          : QStringLiteral("Input Resistance:"));
+    const bool load = isChecked("RadioButtonLoad");
+    write("StaticLoadText", load ? QStringLiteral("Load Resistance:") : QStringLiteral("Input Resistance:"));
     UpdateAttenuation();
 }
 
 void TransmisisonLineWindow::RadioButtonInput_Action()
 {
-    const bool input = button(QStringLiteral("RadioButtonInput"))->isChecked();
-    label(QStringLiteral("StaticLoadText"))->setText(input ? QStringLiteral("Input Resistance:")
-                                                           : QStringLiteral("Load Resistance:"));
+    const bool input = isChecked("RadioButtonInput");
+    write("StaticLoadText", input ? QStringLiteral("Input Resistance:") : QStringLiteral("Load Resistance:"));
     UpdateAttenuation();
 }
 
@@ -251,33 +235,31 @@ void TransmisisonLineWindow::PushButton1_Action() { close(); }
 void TransmisisonLineWindow::BandSetFreq(int bandRow)
 {
     if (const std::optional<BandPreset> preset = ::BandSetFreq(bandRow))
-        field(QStringLiteral("EditFreq"))->setText(preset->freqText.toString());
+        write("EditFreq", preset->freqText.toString());
 }
 
 void TransmisisonLineWindow::UpdateAttenuation()
 {
-    const double f = fieldNumber(field(QStringLiteral("EditFreq")));
+    const double f = number("EditFreq");
     // A negative frequency leaves the loss model's square root without a value.
     const double per100Feet = CalcCoaxLoss(f, cable, 100);
-    label(QStringLiteral("StaticMatchedLoss"))
-        ->setText(std::isfinite(per100Feet) ? QStringLiteral("Matched Loss: ") + formatMask(per100Feet, kLossMask)
-                                                  + QStringLiteral(" dB/100 ft")
-                                            : QStringLiteral("Matched Loss: Not calculated"));
+    write("StaticMatchedLoss", std::isfinite(per100Feet)
+                                   ? QStringLiteral("Matched Loss: ") + formatMask(per100Feet, kLossMask)
+                                         + QStringLiteral(" dB/100 ft")
+                                   : QStringLiteral("Matched Loss: Not calculated"));
 
     const double loss = CalcCoaxLoss(f, cable, length);
     matchedLoss = loss;
-    label(QStringLiteral("AttenuationText"))
-        ->setText(std::isfinite(loss) && loss >= 0
-                      ? QStringLiteral("Attenuation: ") + formatMask(loss, kLossMask) + QStringLiteral(" dB")
-                      : QStringLiteral("Attenuation: Not calculated"));
+    write("AttenuationText", std::isfinite(loss) && loss >= 0
+                                 ? QStringLiteral("Attenuation: ") + formatMask(loss, kLossMask) + QStringLiteral(" dB")
+                                 : QStringLiteral("Attenuation: Not calculated"));
     CalcSWRLoss(loss);
     cableloss = loss;
 
-    const double velocityFactor = clampVelocityFactor(fieldNumber(field(QStringLiteral("EditVF"))));
+    const double velocityFactor = clampVelocityFactor(number("EditVF"));
     const double wavelengths = lineWavelengths(length, f, velocityFactor);
-    label(QStringLiteral("StaticElectricalLength"))->setText(electricalLengthText(f, wavelengths));
-    qobject_cast<QProgressBar*>(control(QStringLiteral("ProgressElectricalLength")))
-        ->setValue(halfWaveBar(wavelengths));
+    write("StaticElectricalLength", electricalLengthText(f, wavelengths));
+    progressBar("ProgressElectricalLength")->setValue(halfWaveBar(wavelengths));
 
     ComputeImpedanceTransformer(std::acos(0.0) * wavelengths * 4);
 }
@@ -285,31 +267,29 @@ void TransmisisonLineWindow::UpdateAttenuation()
 void TransmisisonLineWindow::ComputeImpedanceTransformer(double radians)
 {
     const LineEnds ends = transformLine({
-        .z0 = fieldNumber(field(QStringLiteral("ImpedanceText"))),
-        .resistance = fieldNumber(field(QStringLiteral("EditResistance"))),
-        .reactance = fieldNumber(field(QStringLiteral("EditImpedance"))),
-        .mhz = fieldNumber(field(QStringLiteral("EditFreq"))),
+        .z0 = number("ImpedanceText"),
+        .resistance = number("EditResistance"),
+        .reactance = number("EditImpedance"),
+        .mhz = number("EditFreq"),
         .matchedLossDb = matchedLoss,
         .radians = radians,
-        .enteredAtLoad = button(QStringLiteral("RadioButtonLoad"))->isChecked(),
+        .enteredAtLoad = isChecked("RadioButtonLoad"),
     });
     for (const TableCell& cell : kTable) {
         const std::optional<double> value = (cell.loadEnd ? ends.load : ends.input).*cell.value;
-        label(QLatin1StringView(cell.label))
-            ->setText(value ? formatMask(*value, cell.mask).append(QStringView(cell.unit)) : QStringLiteral("-"));
+        write(cell.label, value ? formatMask(*value, cell.mask).append(QStringView(cell.unit)) : QStringLiteral("-"));
     }
     // The load SWR feeds the SWR loss; an unknown one leaves the field empty ("Not calc").
-    field(QStringLiteral("SWREdit"))->setText(ends.load.swr ? formatMask(*ends.load.swr, kSwrMask) : QString());
+    write("SWREdit", ends.load.swr ? formatMask(*ends.load.swr, kSwrMask) : QString());
 }
 
 void TransmisisonLineWindow::CalcSWRLoss(double matchedLossDb)
 {
-    const double watts = fieldNumber(field(QStringLiteral("EditWatts")));
-    const std::optional<LossBudget> budget =
-        lossBudget(matchedLossDb, fieldNumber(field(QStringLiteral("SWREdit"))), watts);
-    QLabel* swrLine = label(QStringLiteral("Attenuation2Text"));
-    QLabel* totalLine = label(QStringLiteral("StaticTotalLoss"));
-    QLabel* powerLine = label(QStringLiteral("StaticPower"));
+    const double watts = number("EditWatts");
+    const std::optional<LossBudget> budget = lossBudget(matchedLossDb, number("SWREdit"), watts);
+    QLabel* swrLine = label("Attenuation2Text");
+    QLabel* totalLine = label("StaticTotalLoss");
+    QLabel* powerLine = label("StaticPower");
     if (!budget) {
         swrLine->setText(QStringLiteral("Attenuation due to SWR:  Not calc"));
         totalLine->setText(QStringLiteral("Total Loss: Not calc"));
@@ -325,10 +305,4 @@ void TransmisisonLineWindow::CalcSWRLoss(double matchedLossDb)
                        + QStringLiteral("W   SWR Loss: ") + formatMask(budget->swrLossWatts, kWattsMask)
                        + QStringLiteral("W   Power Out: ") + formatMask(budget->powerOutWatts, kWattsMask)
                        + QStringLiteral("W"));
-}
-
-void TransmisisonLineWindow::stepField(const char* fieldName, const ArrowStep& step)
-{
-    QLineEdit* stepped = field(QLatin1StringView(fieldName));
-    stepped->setText(numtext::numberToText(stepValue(fieldNumber(stepped), step)));
 }

@@ -4,8 +4,6 @@
 
 #include "platform/calcwindow.h"
 
-struct ArrowStep;
-
 class TransmisisonLineWindow : public CalcWindow {
     Q_OBJECT
 public:
@@ -36,9 +34,6 @@ public:
     void CalcSWRLoss(double matchedLossDb);
 
 private:
-    // One arrow click: steps the field's number, whose own handler then recomputes.
-    void stepField(const char* fieldName, const ArrowStep& step);
-
     qint64 cable = 0;        // row of the cable table
     double length = 0;       // feet
     double cableloss = 0;    // matched loss of the whole line, dB, from the last recompute

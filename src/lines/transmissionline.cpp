@@ -8,7 +8,6 @@
 
 namespace {
 
-
 std::optional<double> finite(double value)
 {
     return std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
@@ -93,14 +92,4 @@ LineEnds transformLine(const LineEntry& entry)
     const bool impossible = far->rhoOut > 1 || far->rOut < 0;
     const LineEnd moved = impossible ? LineEnd{} : shownEnd(far->rOut, far->xOut, far->swrOut);
     return entry.enteredAtLoad ? LineEnds{moved, entered} : LineEnds{entered, moved};
-}
-
-double stepValue(double value, const ArrowStep& step)
-{
-    double result = value + step.delta;
-    if (result > step.max)
-        result = step.max;
-    if (result < step.min)
-        result = step.min;
-    return result;
 }

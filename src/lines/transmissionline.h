@@ -1,5 +1,5 @@
 // Arithmetic of the transmission line calculator: electrical length, power budget, the
-// impedance at both ends of the line, and the steps of its arrow buttons.
+// impedance at both ends of the line.
 #pragma once
 
 #include <limits>
@@ -61,12 +61,3 @@ struct LineEntry {
 // or whose reflection magnitude comes out above 1 (a negative SWR, or none at all) is an
 // impossible impedance, none of whose values is shown.
 LineEnds transformLine(const LineEntry& entry);
-
-// One arrow click on a field: the field's number plus `delta`, then held within min..max.
-struct ArrowStep {
-    double delta;
-    double min = -std::numeric_limits<double>::infinity();
-    double max = std::numeric_limits<double>::infinity();
-};
-
-double stepValue(double value, const ArrowStep& step);

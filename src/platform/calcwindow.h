@@ -1,62 +1,37 @@
 // The window mechanism shared by every window of the suite: one QMainWindow subclass per
-// window class, at most one open window per class, controls built from a table of data and
-// named after the controls, handlers connected only after the design values are applied.
+// window class, at most one open window per class, controls built from a table of data
+// (platform/controlspec.h), found by name through an index made once, and handlers bound
+// after the design values are applied. A name that matches no control, a duplicate name or a
+// control of another kind than asked for is a programming fault: it throws std::logic_error
+// with the window's and the control's names, at once.
 #pragma once
+
+#include "platform/controlspec.h"
+#include "platform/figure.h"
 
 #include <QMainWindow>
 #include <QString>
 #include <functional>
 #include <map>
 #include <span>
+#include <string_view>
+#include <vector>
 
+class CalcTimer;
+class Canvas;
+class ImageWell;
+class ListBox;
 class QAbstractButton;
+class QButtonGroup;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
-class QPainter;
-
-enum class ControlKind {
-    Label,
-    TextField,
-    PushButton,
-    BevelButton,   // flat push button that never takes the focus
-    PopupMenu,     // QComboBox; rows from the design text, one per line
-    CheckBox,
-    RadioButton,   // radio buttons sharing a parent (window or group box) form one group
-    GroupBox,
-    UpDownArrows,  // UpDownArrows widget (platform/updownarrows.h)
-};
-
-// Flags of a control's design.
-enum ControlFlag : unsigned {
-    Bold = 1u << 0,
-    AlignRight = 1u << 1,
-    AlignCenter = 1u << 2,
-    DefaultButton = 1u << 3,  // pushed by Return and Enter
-    CancelButton = 1u << 4,   // pushed by Escape
-    ReadOnly = 1u << 5,
-    Hidden = 1u << 6,
-    Disabled = 1u << 7,
-    Checked = 1u << 8,        // check box or radio button starts checked
-    Toggle = 1u << 9,         // bevel button that keeps its pressed state
-    Selectable = 1u << 10,    // label text can be selected with the mouse
-    Italic = 1u << 11,
-    Underline = 1u << 12,
-};
-
-// One control of a window's design, in creation order.
-struct ControlSpec {
-    ControlKind kind;
-    const char* name;
-    int left, top, width, height;
-    const char* text = "";        // design text or caption; pop-up rows separated by '\n'
-    unsigned flags = 0;
-    int index = -1;               // index within a control array, -1 outside any array
-    int fontSize = 12;            // pixels; the platform's 12-point system font
-    const char* parent = nullptr; // name of the group box that holds the control
-    int selectedRow = -1;         // pop-up row selected by design, -1 for none
-};
+class QProgressBar;
+class RectangleControl;
+class TabPanel;
+class UpDownArrows;
+struct ArrowStep;
 
 struct WindowDesign {
     const char* title;
@@ -70,6 +45,31 @@ struct WindowDesign {
     bool modal = false;    // a movable modal dialog: while open, the user works only with it
 };
 
+// A control's name as handlers and tests give it: a string literal, or a QString.
+class ControlName {
+public:
+    ControlName(const char* name) : m_view(name) {}
+    ControlName(std::string_view name) : m_view(name) {}
+    ControlName(QLatin1StringView name) : m_view(name.data(), size_t(name.size())) {}
+    ControlName(const QString& name) : m_utf8(name.toUtf8()), m_view(m_utf8.constData(), size_t(m_utf8.size())) {}
+    ControlName(const ControlName&) = delete;
+    ControlName& operator=(const ControlName&) = delete;
+    std::string_view view() const { return m_view; }
+
+private:
+    QByteArray m_utf8;
+    std::string_view m_view;
+};
+
+// One control of an open window.
+struct ControlEntry {
+    std::string_view name;
+    int index;          // member of a control array, -1 outside any array
+    ControlKind kind;
+    QObject* object;    // the widget, or the timer
+    int order;          // place in creation order
+};
+
 class CalcWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -77,17 +77,42 @@ public:
     CalcWindow(const char* className, const WindowDesign& design);
     ~CalcWindow() override;
 
+    // Raises the controls' Open events in creation order, then the window's; the window
+    // registry does this once, right after construction.
+    void open();
     // The window's Open event: runs once, after the controls exist, before the window is shown.
     virtual void Event_Open() {}
-    // Draws the window's own figure on its content area; most windows draw nothing.
-    virtual void Event_Paint(QPainter&) {}
 
-    // Controls found by name (and index for control arrays) on every call; nullptr if absent.
-    QWidget* control(const QString& name, int index = -1) const;
-    QLineEdit* field(const QString& name) const;
-    QLabel* label(const QString& name) const;
-    QComboBox* popup(const QString& name) const;
-    QAbstractButton* button(const QString& name, int index = -1) const;
+    // The control of that name (and array index); throws for none.
+    QWidget* control(const ControlName& name, int index = -1) const;
+    bool hasControl(const ControlName& name, int index = -1) const;
+    // Every control, ordered by name and index.
+    std::span<const ControlEntry> controls() const { return m_controls; }
+
+    QLineEdit* field(const ControlName& name) const;
+    QLabel* label(const ControlName& name) const;
+    QComboBox* popup(const ControlName& name) const;
+    QComboBox* comboBox(const ControlName& name) const;
+    QAbstractButton* button(const ControlName& name, int index = -1) const;
+    UpDownArrows* arrows(const ControlName& name) const;
+    ListBox* listBox(const ControlName& name) const;
+    TabPanel* tabPanel(const ControlName& name) const;
+    Canvas* canvas(const ControlName& name) const;
+    ImageWell* imageWell(const ControlName& name) const;
+    RectangleControl* rectangle(const ControlName& name) const;
+    QProgressBar* progressBar(const ControlName& name) const;
+    CalcTimer* timer(const ControlName& name) const;
+
+    // The text of a field, label or combo box read as a number (blank or no number reads 0).
+    double number(const ControlName& name) const;
+    // The text of a field, label or combo box.
+    QString text(const ControlName& name) const;
+    // Writes the text of a field, label or combo box; a changed field raises its text change.
+    void write(const ControlName& name, const QString& text);
+    bool isChecked(const ControlName& name, int index = -1) const;
+
+    // The fixed figure drawn on the content area, behind the controls.
+    std::span<const FigurePrimitive> figure() const { return m_figure; }
 
     // Commands bound by this window to menu item names (only while it is the front window).
     using MenuHandler = std::function<bool()>;
@@ -96,22 +121,62 @@ public:
 
 protected:
     void createControls(std::span<const ControlSpec> specs);
+    void setFigure(std::span<const FigurePrimitive> figure);
 
-    // Event binding, done after createControls so that design values start no handler.
-    void onTextChange(const QString& name, std::function<void()> handler);
-    void onAction(const QString& name, std::function<void()> handler);
+    // Event binding, done after createControls so that design values start no handler. Each
+    // throws when the control does not exist or has no such event.
+    // Text change of a field or combo box, from typing or from code.
+    void onTextChange(const ControlName& name, std::function<void()> handler);
+    // Typing in a field only: text set from code raises nothing.
+    void onTextEdited(const ControlName& name, std::function<void()> handler);
+    // A button pushed (or a toggle flipped) by the user or by click(); a timer's tick.
+    void onAction(const ControlName& name, std::function<void()> handler);
     // Every member of a control array; the handler receives the member's index.
-    void onArrayAction(const QString& name, std::function<void(int index)> handler);
-    // Pop-up change to a real row; a change to no row (-1) runs nothing.
-    void onChange(const QString& name, std::function<void(int row)> handler);
+    void onArrayAction(const ControlName& name, std::function<void(int index)> handler);
+    // A pop-up or combo box row chosen (a change to no row runs nothing); a tab panel's page
+    // brought to the front.
+    void onChange(const ControlName& name, std::function<void(int row)> handler);
     // Runs before the key reaches the field; returning true discards the key.
-    void onKeyDown(const QString& name, std::function<bool(QKeyEvent&)> handler);
-    void onUpDown(const QString& name, std::function<void()> up, std::function<void()> down);
+    void onKeyDown(const ControlName& name, std::function<bool(QKeyEvent&)> handler);
+    void onUpDown(const ControlName& name, std::function<void()> up, std::function<void()> down);
+    // An arrow pair that steps a field: the field's number plus the step, written back as
+    // text, whose own text change then recomputes.
+    void bindStepper(const ControlName& arrowsName, const char* fieldName, const ArrowStep& up, const ArrowStep& down);
+    // Raised once when the window opens, after every control exists, before Event_Open.
+    void onOpen(const ControlName& name, std::function<void()> handler);
+    // A list box cell clicked: row and column.
+    void onCellClick(const ControlName& name, std::function<void(int row, int column)> handler);
+    // A list box heading clicked; returning true keeps the rows as they are, false sorts them.
+    void onSortColumn(const ControlName& name, std::function<bool(int column)> handler);
+    // Draws a canvas, whole, at every paint.
+    void onPaint(const ControlName& name, std::function<void(FigureSink&)> handler);
 
     bool event(QEvent* e) override;
 
 private:
+    friend class ContentArea;
+    const ControlEntry& entry(const ControlName& name, int index) const;
+    template <class T>
+    T* typed(const ControlName& name, int index, std::initializer_list<ControlKind> kinds) const;
+    [[noreturn]] void fail(const std::string& what) const;
+    QWidget* makeControl(const ControlSpec& spec);
+    QWidget* parentFor(const ControlSpec& spec);
+    void followResize(QSize content);
+
+    struct Anchored {
+        QWidget* widget;
+        QRect design;
+        unsigned anchors;
+    };
+
+    QSize m_designSize;
+    std::vector<ControlEntry> m_controls;  // sorted by name, then index
+    std::vector<Anchored> m_anchored;
+    std::map<std::string_view, QButtonGroup*> m_radioGroups;
+    std::vector<std::pair<int, std::function<void()>>> m_openHandlers;  // by their controls' creation order
+    int m_created = 0;
     std::map<QString, MenuHandler> m_menuHandlers;
+    std::span<const FigurePrimitive> m_figure;
 };
 
 // Replaces a pop-up's rows without raising a change; afterwards no row is selected.

@@ -6,7 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <functional>
-#include <span>
+#include <vector>
 
 class QMenuBar;
 
@@ -32,8 +32,8 @@ public:
 
     // What the application above hands the windows: the classes that can be built, and a new
     // menu bar for each window that carries one.
-    void setWindowClasses(std::span<const WindowClass> classes) { m_classes = classes; }
-    std::span<const WindowClass> windowClasses() const { return m_classes; }
+    void setWindowClasses(std::vector<WindowClass> classes) { m_classes = std::move(classes); }
+    const std::vector<WindowClass>& windowClasses() const { return m_classes; }
     void setMenuBarFactory(std::function<QMenuBar*()> factory) { m_menuBarFactory = std::move(factory); }
     // A new menu bar, or nullptr when no application set a factory.
     QMenuBar* createMenuBar() const { return m_menuBarFactory ? m_menuBarFactory() : nullptr; }
@@ -44,16 +44,16 @@ signals:
 
 private:
     QList<CalcWindow*> m_order;
-    std::span<const WindowClass> m_classes;
+    std::vector<WindowClass> m_classes;
     std::function<QMenuBar*()> m_menuBarFactory;
 };
 
-// Builds a window of class W: construction, then its Open event.
+// Builds a window of class W: construction, then its Open events.
 template <class W>
 CalcWindow* createWindow()
 {
     auto* window = new W();
-    window->Event_Open();
+    window->open();
     return window;
 }
 

@@ -11,13 +11,13 @@ namespace {
 const WindowDesign kDesign{.title = "Quenmoor", .width = 343, .height = 222, .menuBar = false, .modal = true};
 
 const ControlSpec kControls[] = {
-    {ControlKind::Label, "StaticText1", 47, 8, 249, 36, "Ostrel", Bold | AlignCenter, -1, 24},
-    {ControlKind::Label, "StaticText2", 145, 90, 182, 74, "", AlignRight, -1, 10},
-    {ControlKind::PushButton, "OKButton", 265, 184, 62, 20, "OK", DefaultButton | CancelButton},
-    {ControlKind::PushButton, "WebPurchaseButton", 13, 184, 135, 20, "Web Site"},
-    {ControlKind::Label, "StaticText6", 36, 50, 271, 19, "Antenna design and RF calculation tools", AlignCenter},
-    {ControlKind::Label, "StaticText3", 13, 157, 115, 20, "Version 3.5.0"},
-    {ControlKind::Label, "StaticText4", 75, 67, 193, 20, "Copyright © Quenmoor"},
+    label("StaticText1", {47, 8, 249, 36}, "Ostrel").bold().alignCenter().font(24),
+    label("StaticText2", {145, 90, 182, 74}).alignRight().font(10),
+    pushButton("OKButton", {265, 184, 62, 20}, "OK").defaultButton().cancelButton(),
+    pushButton("WebPurchaseButton", {13, 184, 135, 20}, "Web Site"),
+    label("StaticText6", {36, 50, 271, 19}, "Antenna design and RF calculation tools").alignCenter(),
+    label("StaticText3", {13, 157, 115, 20}, "Version 3.5.0"),
+    label("StaticText4", {75, 67, 193, 20}, "Copyright © Quenmoor"),
 };
 
 // The maker's name, then the web address from the build's web host. No postal address is
@@ -40,14 +40,14 @@ void setFontFamily(QLabel* label, const QString& family, QFont::StyleHint fallba
 AboutDialog::AboutDialog() : CalcWindow("AboutDialog", kDesign)
 {
     createControls(kControls);
-    setFontFamily(label(QStringLiteral("StaticText1")), QStringLiteral("Times"), QFont::Serif);
-    setFontFamily(label(QStringLiteral("StaticText2")), QStringLiteral("Geneva"), QFont::SansSerif);
-    label(QStringLiteral("StaticText2"))->setWordWrap(true);
-    label(QStringLiteral("StaticText2"))->setText(makerAddress());
-    label(QStringLiteral("StaticText6"))->setWordWrap(true);
-    StaticText3_Open();
-    onAction(QStringLiteral("OKButton"), [this] { OKButton_Action(); });
-    onAction(QStringLiteral("WebPurchaseButton"), [this] { WebPurchaseButton_Action(); });
+    setFontFamily(label("StaticText1"), QStringLiteral("Times"), QFont::Serif);
+    setFontFamily(label("StaticText2"), QStringLiteral("Geneva"), QFont::SansSerif);
+    label("StaticText2")->setWordWrap(true);
+    write("StaticText2", makerAddress());
+    label("StaticText6")->setWordWrap(true);
+    onOpen("StaticText3", [this] { StaticText3_Open(); });
+    onAction("OKButton", [this] { OKButton_Action(); });
+    onAction("WebPurchaseButton", [this] { WebPurchaseButton_Action(); });
 }
 
 void AboutDialog::OKButton_Action() { close(); }
@@ -62,5 +62,5 @@ void AboutDialog::WebPurchaseButton_Action()
 
 void AboutDialog::StaticText3_Open()
 {
-    label(QStringLiteral("StaticText3"))->setText(QStringLiteral("Version ") + runningVersionText());
+    write("StaticText3", QStringLiteral("Version ") + runningVersionText());
 }

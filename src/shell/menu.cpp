@@ -1,11 +1,14 @@
 #include "shell/menu.h"
 
 #include "platform/windowregistry.h"
+#include "shell/calculators.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -20,12 +23,13 @@ struct MenuSpec {
     const char* name;
     const char* title;
     bool autoEnable;
+    MenuPlace place;  // Antennas and Tools take their items from the window table
     std::initializer_list<ItemSpec> items;
 };
 
 // Menus and items in their order on the bar. A caption "-" is a separator.
 const MenuSpec kMenus[] = {
-    {"UntitledMenu4", "File", false, {
+    {"UntitledMenu4", "File", false, MenuPlace::File, {
         {"FileCalculatorSelectionWindow", "Calculator Selection Window", "", true},
         {"FileClose", "Close", "Ctrl+W", false},
         {"AppleAboutPelmora", "About Ostrel...", "", false},
@@ -37,7 +41,7 @@ const MenuSpec kMenus[] = {
         {"FileSaveMININECFile", "Save MININEC File...", "", true},
         {"FileQuit", "Quit", "Ctrl+Q", true},
     }},
-    {"UntitledMenu2", "Edit", false, {
+    {"UntitledMenu2", "Edit", false, MenuPlace::None, {
         {"EditUndo", "Undo", "Ctrl+Z", false},
         {"UntitledMenu3", "-", "", false},
         {"EditCut", "Cut", "Ctrl+X", false},
@@ -45,53 +49,29 @@ const MenuSpec kMenus[] = {
         {"EditPaste", "Paste", "Ctrl+V", false},
         {"EditClear", "Clear", "", false},
     }},
-    {"UntitledMenu1", "Antennas", false, {
-        {"AntennasDipole", "Dipole...", "", false},
-        {"AntennasFatDipole", "Fat Dipole...", "", false},
-        {"AntennasHelical", "Helical...", "", false},
-        {"AntennasJPole", "J-Pole...", "", false},
-        {"AntennasSuperJPole", "Super J-Pole...", "", false},
-        {"AntennasLogPeriodic", "Log Periodic...", "", false},
-        {"AntennasLoopAntenna", "Loop Antenna...", "", true},
-        {"AntennasQuad", "Quad...", "", false},
-        {"AntennasVertical", "Vertical...", "", false},
-        {"AntennasYagi", "Yagi...", "", false},
-        {"AntennasLongYagi", "Long Yagi...", "", true},
-    }},
-    {"UntitledMenu0", "Tools", false, {
-        {"ToolsTimerCalc", "555 Timer Calc", "", true},
-        {"ToolsdBCalc", "dB Calc", "", true},
-        {"ToolsGammaMatchCalc", "Gamma Match Calc", "", true},
-        {"ToolsFilters", "Filters Calc", "", true},
-        {"ToolsImpedanceCalc", "Impedance Calc", "", false},
-        {"ToolsInductanceCalc", "Inductance Calc", "", false},
-        {"ToolsLNetwork", "L Network Filter Calc", "", false},
-        {"ToolsLCCircuits", "LC Circuits Calc", "", false},
-        {"ToolsParallelTransmissionLineCalc", "Parallel Transmission Line Calc", "", true},
-        {"ToolsPiNetwork", "Pi Network Filter Calc", "", false},
-        {"ToolsPiAttenuator", "Pi Attenuator", "", true},
-        {"ToolsResistorCalc", "Resistor Calc", "", true},
-        {"ToolsResistorColorCode", "Resistor Color Code", "", true},
-        {"ToolsRFLinkBudget", "RF Link Budget", "", true},
-        {"ToolsSkinDepthCalc", "Skin Depth Calc", "", true},
-        {"ToolsZenerDiode", "Zezer Diode Calc", "", true},
-        {"ToolsThermanNoiseCalc", "Thermal Noise Calc", "", true},
-        {"ToolsTransmissionLineCalc", "Transmission Line Calc", "", true},
-        {"ToolsToroidCoreCalc", "Toroid Core Calc", "", true},
-        {"ToolsTransmissionLineLoss", "Transmission Line Loss Calc", "", false},
-        {"ToolsWireGauge", "Wire Gauge Calc", "", false},
-        {"ToolsWireInductanceCalc", "Wire Inductance Calc", "", false},
-    }},
-    {"HelpMenu", "Help", true, {
+    {"UntitledMenu1", "Antennas", false, MenuPlace::Antennas, {}},
+    {"UntitledMenu0", "Tools", false, MenuPlace::Tools, {}},
+    {"HelpMenu", "Help", true, MenuPlace::None, {
         {"HelpOpenHelp", "Open Help", "", true},
     }},
 };
 
+// The items of a menu: its own list, or the window table's items of its place.
+std::vector<ItemSpec> itemsOf(const MenuSpec& spec)
+{
+    std::vector<ItemSpec> items(spec.items);
+    if (spec.place == MenuPlace::Antennas || spec.place == MenuPlace::Tools)
+        for (const WindowRow& row : windowTable())
+            if (row.command.menu == spec.place)
+                items.push_back({row.command.item, row.command.caption, "", row.command.autoEnable});
+    return items;
+}
+
 constexpr const char* kQuitItem = "FileQuit";
 
-bool isAutoEnabled(const QAction* action) { return action->property("AutoEnable").toBool(); }
-
 } // namespace
+
+bool Menu::isAutoEnabled(const QAction* action) { return action->property("AutoEnable").toBool(); }
 
 Menu& Menu::instance()
 {
@@ -106,7 +86,7 @@ Menu::Menu()
         menu->setObjectName(QString::fromLatin1(spec.name));
         menu->menuAction()->setObjectName(QString::fromLatin1(spec.name));
         menu->menuAction()->setProperty("AutoEnable", spec.autoEnable);
-        for (const ItemSpec& item : spec.items) {
+        for (const ItemSpec& item : itemsOf(spec)) {
             QAction* action = QString::fromLatin1(item.caption) == QLatin1String("-")
                 ? menu->addSeparator()
                 : menu->addAction(QString::fromUtf8(item.caption));
@@ -133,7 +113,7 @@ QAction* Menu::item(const QString& name) const
             if (action->objectName() == name)
                 return action;
     }
-    return nullptr;
+    throw std::logic_error("the menu bar has no item named " + name.toStdString());
 }
 
 QMenuBar* Menu::createMenuBar() const
@@ -146,6 +126,7 @@ QMenuBar* Menu::createMenuBar() const
 
 void Menu::addApplicationHandler(const QString& itemName, Handler handler)
 {
+    item(itemName);  // a handler for an item that does not exist would never run
     m_appHandlers[itemName] = std::move(handler);
 }
 

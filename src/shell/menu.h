@@ -20,7 +20,7 @@ public:
     static Menu& instance();
 
     QList<QMenu*> menus() const { return m_menus; }
-    // The item of that name anywhere on the bar, or nullptr.
+    // The item (or menu) of that name anywhere on the bar; throws std::logic_error for none.
     QAction* item(const QString& name) const;
     // A new menu bar for one window, holding the shared menus.
     QMenuBar* createMenuBar() const;
@@ -31,6 +31,10 @@ public:
     bool applicationHandles(const QString& itemName) const { return m_appHandlers.count(itemName) > 0; }
     // Runs the command of an item: the front window's binding, else the application's.
     bool dispatch(const QString& itemName);
+
+    // Whether the item is enabled while something handles it; the others wait for the
+    // application's enabling rule.
+    static bool isAutoEnabled(const QAction* action);
 
     // Refreshes the enabled state: items with automatic enabling are enabled while something
     // handles them; the others are disabled until the enabling hook enables them.

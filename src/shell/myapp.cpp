@@ -5,71 +5,18 @@
 #include "platform/windowregistry.h"
 #include "settings/preferences.h"
 #include "settings/versioncheck.h"
+#include "shell/calculators.h"
 #include "shell/help.h"
 #include "shell/menu.h"
-#include "shell/windowclasses.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QStringList>
 
 namespace {
-
-// Commands that show a window: item name, window class, the handler's result.
-struct WindowCommand {
-    const char* item;
-    const char* windowClass;
-    bool result;
-};
-
-const WindowCommand kWindowCommands[] = {
-    {"FileCalculatorSelectionWindow", "StartWindow", true},
-    {"AppleAboutPelmora", "AboutDialog", false},
-    {"FilePreferences", "PrefsWindow", false},
-    {"AntennasDipole", "DipoleWindow", false},
-    {"AntennasFatDipole", "FatDipoleWindow", false},
-    {"AntennasHelical", "HelixWindow", false},
-    {"AntennasJPole", "JPoleWindow", false},
-    {"AntennasSuperJPole", "SuperJPoleWindow", false},
-    {"AntennasLogPeriodic", "LogPeriodicWindow", false},
-    {"AntennasLoopAntenna", "LoopAntennaWindow", true},
-    {"AntennasQuad", "CubicQuadWindow", false},
-    {"AntennasVertical", "VerticalWindow", false},
-    {"AntennasYagi", "YagiWindow", false},
-    {"AntennasLongYagi", "LongYagiWindow", true},
-    {"ToolsTimerCalc", "Timer555Window", true},
-    {"ToolsdBCalc", "DbCalcWindow", false},
-    {"ToolsGammaMatchCalc", "GammaMatchWindow", true},
-    {"ToolsFilters", "FilterWindow", true},
-    {"ToolsImpedanceCalc", "ImpedanceWindow", false},
-    {"ToolsInductanceCalc", "InductanceWindow", false},
-    {"ToolsLNetwork", "LNetworkWindow", false},
-    {"ToolsLCCircuits", "LCCalcWindow", false},
-    {"ToolsParallelTransmissionLineCalc", "ParallelWireCalcWindow", true},
-    {"ToolsPiNetwork", "PiNetworkWindow", false},
-    {"ToolsPiAttenuator", "PiAttenuator", true},
-    {"ToolsResistorCalc", "ResistorCalc", false},
-    {"ToolsResistorColorCode", "ResistorColor", true},
-    {"ToolsRFLinkBudget", "PathLossWindow", true},
-    {"ToolsSkinDepthCalc", "SkinDepthWIndow", true},
-    {"ToolsZenerDiode", "ZenerWindow", true},
-    {"ToolsThermanNoiseCalc", "ThermalNoiseWindow", true},
-    {"ToolsTransmissionLineCalc", "TransmisisonLineWindow", false},
-    {"ToolsToroidCoreCalc", "ToroidCalcWindow", true},
-    {"ToolsTransmissionLineLoss", "CoaxLossWindow", false},
-    {"ToolsWireGauge", "WireGaugeWindow", false},
-    {"ToolsWireInductanceCalc", "WireInductanceWindow", false},
-};
-
-// Items whose automatic enabling is off and whose command the application handles.
-const char* const kRuleEnabledItems[] = {
-    "AntennasDipole", "AntennasFatDipole", "AntennasJPole", "AntennasLogPeriodic", "AntennasQuad",
-    "AntennasSuperJPole", "AntennasVertical", "AntennasYagi", "AntennasHelical", "ToolsTransmissionLineLoss",
-    "ToolsLCCircuits", "ToolsInductanceCalc", "ToolsLNetwork", "ToolsPiNetwork", "AppleAboutPelmora",
-    "ToolsWireInductanceCalc", "ToolsImpedanceCalc", "ToolsWireGauge",
-};
 
 // The page setup as settings text: the paper as defined (width, height, unit), so that a
 // custom size survives, then orientation and margins in points.
@@ -108,7 +55,7 @@ QPageLayout pageLayoutFromText(const QString& text)
 
 MyApp::MyApp()
 {
-    WindowRegistry::instance().setWindowClasses(windowClasses());
+    WindowRegistry::instance().setWindowClasses(builtWindowClasses());
     WindowRegistry::instance().setMenuBarFactory([] { return Menu::instance().createMenuBar(); });
     Menu::instance().setEnablingHook([this] { Event_EnableMenuItems(); });
     addMenuHandlers();
@@ -125,10 +72,12 @@ MyApp::~MyApp()
 void MyApp::addMenuHandlers()
 {
     Menu& menu = Menu::instance();
-    for (const WindowCommand& command : kWindowCommands) {
-        const QString windowClass = QString::fromLatin1(command.windowClass);
-        const bool result = command.result;
-        menu.addApplicationHandler(QString::fromLatin1(command.item), [windowClass, result] {
+    for (const WindowRow& row : windowTable()) {
+        if (!row.command.item)
+            continue;
+        const QString windowClass = QString::fromLatin1(row.window.name);
+        const bool result = row.command.result;
+        menu.addApplicationHandler(QString::fromLatin1(row.command.item), [windowClass, result] {
             showWindow(windowClass);
             return result;
         });
@@ -154,11 +103,17 @@ void MyApp::Event_Close() { WritePrefs(); }
 
 void MyApp::Event_EnableMenuItems()
 {
+    // The items that do not enable themselves and that the application handles; Close only
+    // while a window is open.
     const Menu& menu = Menu::instance();
-    for (const char* name : kRuleEnabledItems)
-        menu.item(QString::fromLatin1(name))->setEnabled(true);
+    const QString close = QStringLiteral("FileClose");
+    for (QMenu* items : menu.menus())
+        for (QAction* action : items->actions())
+            if (!action->isSeparator() && !Menu::isAutoEnabled(action)
+                && menu.applicationHandles(action->objectName()) && action->objectName() != close)
+                action->setEnabled(true);
     if (!WindowRegistry::instance().openWindows().isEmpty())
-        menu.item(QStringLiteral("FileClose"))->setEnabled(true);
+        menu.item(close)->setEnabled(true);
 }
 
 bool MyApp::_FileClose_Action()

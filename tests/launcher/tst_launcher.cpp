@@ -1,7 +1,6 @@
 // The launcher "Select A Tool": its 35 buttons, their captions and places, and what each opens.
 #include "launcher/StartWindow.h"
-#include "shell/windowclasses.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -11,7 +10,7 @@ namespace {
 
 bool isBuilt(const QString& windowClass)
 {
-    for (const WindowClass& built : windowClasses())
+    for (const WindowClass& built : WindowRegistry::instance().windowClasses())
         if (windowClass == QLatin1String(built.name))
             return true;
     return false;
@@ -19,16 +18,9 @@ bool isBuilt(const QString& windowClass)
 
 } // namespace
 
-class TestLauncher : public QObject {
+class TestLauncher : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup()
-    {
-        testapp::closeAllWindows();
-        testapp::recorder().reset();
-    }
-
     void windowDesign()
     {
         StartWindow* launcher = testapp::open<StartWindow>();

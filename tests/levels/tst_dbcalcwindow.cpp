@@ -1,16 +1,14 @@
 #include "levels/DbCalcWindow.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTest>
 
-class TestDbCalcWindow : public QObject {
+class TestDbCalcWindow : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     void opensWithTwo();
     void editsConvertTheFieldsActualText_data();

@@ -1,6 +1,6 @@
 #include "levels/PathLossWindow.h"
 #include "platform/updownarrows.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -8,12 +8,10 @@
 #include <QTest>
 #include <QToolButton>
 
-class TestPathLossWindow : public QObject {
+class TestPathLossWindow : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     void resultsForEachModeAndUnit_data();
     void resultsForEachModeAndUnit();

@@ -1,17 +1,15 @@
 #include "levels/ThermalNoiseWindow.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
-class TestThermalNoiseWindow : public QObject {
+class TestThermalNoiseWindow : public WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     void opensWithoutResults();
     void calculate_data();

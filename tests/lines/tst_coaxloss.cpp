@@ -5,7 +5,7 @@
 #include "lines/coaxloss.h"
 #include "lines/lineloss.h"
 #include "shell/menu.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -52,11 +52,9 @@ void verifyNoNonFinite(const QWidget* window)
 
 } // namespace
 
-class TestCoaxLoss : public QObject {
+class TestCoaxLoss : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     void openState()
     {

@@ -3,7 +3,7 @@
 #include "lines/ParallelWireCalcWindow.h"
 #include "lines/parallelwire.h"
 #include "shell/menu.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,11 +38,9 @@ QStringList resultTexts(const ParallelWireCalcWindow* window)
 
 } // namespace
 
-class TestParallelWire : public QObject {
+class TestParallelWire : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     void gaugeDiameter_data()
     {

@@ -7,7 +7,7 @@
 #include "lines/transmissionline.h"
 #include "platform/updownarrows.h"
 #include "shell/menu.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -124,11 +124,9 @@ void verifyShowsNoBadNumber(const CalcWindow* window)
 
 } // namespace
 
-class TestTransmissionLine : public QObject {
+class TestTransmissionLine : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     // ---- arithmetic ----
 

@@ -1,7 +1,10 @@
 // The window mechanism: controls from a table, handlers bound after the design values,
 // pop-up and key-down semantics, and the registry of open windows.
+#include "arithmetic/stepping.h"
+#include "platform/listbox.h"
 #include "platform/updownarrows.h"
-#include "testapp.h"
+#include "launcher/StartWindow.h"
+#include "windowtest.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,58 +13,82 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QtTest>
+#include <functional>
+#include <stdexcept>
 
 namespace {
 
 const ControlSpec kControls[] = {
-    {ControlKind::TextField, "FreqField", 10, 10, 80, 22, "14"},
-    {ControlKind::Label, "Result", 10, 40, 200, 20, "-"},
-    {ControlKind::PopupMenu, "Units", 10, 70, 100, 20, "Feet\nMeters"},
-    {ControlKind::PopupMenu, "Band", 120, 70, 100, 20, "160\n80\n40", 0, -1, 12, nullptr, 2},
-    {ControlKind::BevelButton, "Pick", 10, 100, 40, 20, "A", 0, 0},
-    {ControlKind::BevelButton, "Pick", 60, 100, 40, 20, "B", 0, 1},
-    {ControlKind::GroupBox, "Group", 10, 130, 200, 60, "Mode"},
-    {ControlKind::RadioButton, "First", 5, 20, 80, 20, "First", Checked, -1, 12, "Group"},
-    {ControlKind::RadioButton, "Second", 90, 20, 80, 20, "Second", 0, -1, 12, "Group"},
-    {ControlKind::UpDownArrows, "Arrows", 220, 10, 13, 23},
+    textField("FreqField", {10, 10, 80, 22}, "14"),
+    label("Result", {10, 40, 200, 20}, "-"),
+    popupMenu("Units", {10, 70, 100, 20}, "Feet\nMeters"),
+    popupMenu("Band", {120, 70, 100, 20}, "160\n80\n40").selected(2),
+    bevelButton("Pick", {10, 100, 40, 20}, "A").member(0),
+    bevelButton("Pick", {60, 100, 40, 20}, "B").member(1),
+    groupBox("Group", {10, 130, 200, 60}, "Mode"),
+    radioButton("First", {5, 20, 80, 20}, "First", "Mode").checked().in("Group"),
+    radioButton("Second", {90, 20, 80, 20}, "Second", "Mode").in("Group"),
+    upDownArrows("Arrows", {220, 10, 13, 23}),
+    // A second radio set on the window itself, apart from the first.
+    radioButton("Left", {220, 40, 60, 20}, "Left", "Side").checked(),
+    radioButton("Right", {220, 60, 60, 20}, "Right", "Side"),
+    textField("Stepped", {220, 90, 60, 22}, "1"),
+    upDownArrows("StepArrows", {282, 90, 13, 23}),
+    listBox("Rows", {10, 200, 280, 80}, 2, "A\nB").anchored(AnchorLeft | AnchorTop | AnchorRight | AnchorBottom),
 };
 
 class ProbeWindow : public CalcWindow {
 public:
-    ProbeWindow() : CalcWindow("ProbeWindow", WindowDesign{.title = "Probe", .width = 300, .height = 200})
+    ProbeWindow() : CalcWindow("ProbeWindow", WindowDesign{.title = "Probe", .width = 300, .height = 300, .resizable = true})
     {
         createControls(kControls);
-        onTextChange(QStringLiteral("FreqField"), [this] { ++textChanges; });
-        onChange(QStringLiteral("Units"), [this](int row) { changedRows << row; });
-        onArrayAction(QStringLiteral("Pick"), [this](int index) { picked << index; });
-        onKeyDown(QStringLiteral("FreqField"), [](QKeyEvent& key) { return key.key() == Qt::Key_X; });
-        onUpDown(QStringLiteral("Arrows"), [this] { ++ups; }, [this] { --ups; });
+        onTextChange("FreqField", [this] { ++textChanges; });
+        onTextEdited("FreqField", [this] { ++typed; });
+        onChange("Units", [this](int row) { changedRows << row; });
+        onArrayAction("Pick", [this](int index) { picked << index; });
+        onKeyDown("FreqField", [](QKeyEvent& key) { return key.key() == Qt::Key_X; });
+        onUpDown("Arrows", [this] { ++ups; }, [this] { --ups; });
+        bindStepper("StepArrows", "Stepped", ArrowStep{0.5, 0, 2}, ArrowStep{-0.5, 0});
+        // Bound in another order than the controls were made: they still open in creation order.
+        onOpen("Rows", [this] { opened << QStringLiteral("Rows"); });
+        onOpen("Units", [this] { opened << QStringLiteral("Units"); });
     }
+    void Event_Open() override { opened << QStringLiteral("window"); }
+
     int textChanges = 0;
+    int typed = 0;
     QList<int> changedRows;
     QList<int> picked;
+    QStringList opened;
     int ups = 0;
+
+    // What a window's constructor does wrong, for the tests of failing fast.
+    void create(std::span<const ControlSpec> specs) { createControls(specs); }
+    void bindText(const char* name) { onTextChange(name, [] {}); }
+    void bindAction(const char* name) { onAction(name, [] {}); }
+    void bindChange(const char* name) { onChange(name, [](int) {}); }
+    void bindKeyDown(const char* name) { onKeyDown(name, [](QKeyEvent&) { return false; }); }
+    void bindArrows(const char* name) { onUpDown(name, [] {}, [] {}); }
 };
 
 } // namespace
 
-class TestCalcWindow : public QObject {
+class TestCalcWindow : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     void controlsCarryTheirDesign()
     {
         ProbeWindow window;
         QCOMPARE(window.objectName(), QStringLiteral("ProbeWindow"));
-        QCOMPARE(window.centralWidget()->size(), QSize(300, 200));
+        QCOMPARE(window.centralWidget()->size(), QSize(300, 300));
         QCOMPARE(window.field("FreqField")->text(), QStringLiteral("14"));
         QCOMPARE(window.field("FreqField")->geometry(), QRect(10, 10, 80, 22));
         QCOMPARE(window.label("Result")->text(), QStringLiteral("-"));
         QCOMPARE(window.button("Pick", 1)->text(), QStringLiteral("B"));
         QCOMPARE(window.button("Pick", 1)->property("Index").toInt(), 1);
-        QVERIFY(!window.button("Pick"));  // array members are found only with their index
+        // Array members are found only with their index.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, window.button("Pick"));
         QCOMPARE(window.control("Second")->parentWidget(), window.control("Group"));
         QVERIFY(qobject_cast<QRadioButton*>(window.control("First"))->isChecked());
         QCOMPARE(window.button("Pick", 0)->focusPolicy(), Qt::NoFocus);
@@ -178,9 +205,118 @@ private slots:
 
     void fixedWindowsCannotBeResized()
     {
+        StartWindow* launcher = testapp::open<StartWindow>();
+        QCOMPARE(launcher->minimumSize(), launcher->maximumSize());
+        QVERIFY(launcher->testAttribute(Qt::WA_DeleteOnClose));
+    }
+
+    // A wrong name stops at once with the window's and the control's names, whatever asks.
+    void wrongNamesFailAtOnce_data()
+    {
+        QTest::addColumn<int>("mistake");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lookup") << 0 << "ProbeWindow: no control named FreqFeild";
+        QTest::newRow("text change") << 1 << "ProbeWindow: no control named EditFreq";
+        QTest::newRow("action") << 2 << "ProbeWindow: no control named PushButon1";
+        QTest::newRow("change") << 3 << "ProbeWindow: no control named Unit";
+        QTest::newRow("key down") << 4 << "ProbeWindow: no control named Field";
+        QTest::newRow("arrows") << 5 << "ProbeWindow: no control named Arrow";
+        QTest::newRow("unknown group") << 6 << "ProbeWindow: no control named Groop";
+        QTest::newRow("duplicate") << 7 << "ProbeWindow: two controls named Result";
+        QTest::newRow("wrong kind") << 8 << "ProbeWindow: Result is a label, not a text field";
+        QTest::newRow("event the kind has not") << 9 << "ProbeWindow: Result is a label, which raises no text change";
+        QTest::newRow("array member") << 10 << "ProbeWindow: no control named Pick(2)";
+    }
+    void wrongNamesFailAtOnce()
+    {
+        QFETCH(int, mistake);
+        QFETCH(QString, message);
         ProbeWindow window;
-        QCOMPARE(window.minimumSize(), window.maximumSize());
-        QVERIFY(window.testAttribute(Qt::WA_DeleteOnClose));
+        static const ControlSpec inUnknownGroup[] = {label("Lost", {0, 0, 10, 10}).in("Groop")};
+        static const ControlSpec duplicate[] = {label("Result", {0, 0, 10, 10})};
+        const std::function<void()> mistakes[] = {
+            [&] { window.control("FreqFeild"); },  [&] { window.bindText("EditFreq"); },
+            [&] { window.bindAction("PushButon1"); }, [&] { window.bindChange("Unit"); },
+            [&] { window.bindKeyDown("Field"); },  [&] { window.bindArrows("Arrow"); },
+            [&] { window.create(inUnknownGroup); }, [&] { window.create(duplicate); },
+            [&] { window.field("Result"); },       [&] { window.bindText("Result"); },
+            [&] { window.button("Pick", 2); },
+        };
+        try {
+            mistakes[mistake]();
+            QFAIL("no failure");
+        } catch (const std::logic_error& failure) {
+            QCOMPARE(QString::fromUtf8(failure.what()), message);
+        }
+    }
+
+    void typedHelpersReadAndWrite()
+    {
+        ProbeWindow window;
+        window.write("FreqField", QStringLiteral(" 7.5 MHz"));
+        QCOMPARE(window.number("FreqField"), 7.5);
+        QCOMPARE(window.textChanges, 1);
+        window.write("Result", QStringLiteral("42"));
+        QCOMPARE(window.label("Result")->text(), QStringLiteral("42"));
+        QCOMPARE(window.text("Result"), QStringLiteral("42"));
+        QVERIFY(window.isChecked("First"));
+        QVERIFY(window.hasControl("Pick", 1));
+        QVERIFY(!window.hasControl("Pick", 2));
+    }
+
+    void typingAloneRaisesTheEditedEvent()
+    {
+        ProbeWindow window;
+        window.field("FreqField")->setText(QStringLiteral("3"));
+        QCOMPARE(window.typed, 0);
+        QTest::keyClicks(window.field("FreqField"), QStringLiteral("5"));
+        QCOMPARE(window.typed, 1);
+        QCOMPARE(window.textChanges, 2);
+    }
+
+    void radioSetsStayApart()
+    {
+        ProbeWindow window;
+        qobject_cast<QRadioButton*>(window.control("Right"))->click();
+        QVERIFY(window.isChecked("Right"));
+        QVERIFY(!window.isChecked("Left"));
+        QVERIFY(window.isChecked("First"));  // the other set keeps its choice
+        qobject_cast<QRadioButton*>(window.control("Second"))->click();
+        QVERIFY(window.isChecked("Second"));
+        QVERIFY(!window.isChecked("First"));
+        QVERIFY(window.isChecked("Right"));
+    }
+
+    void controlsOpenInCreationOrderBeforeTheWindow()
+    {
+        ProbeWindow window;
+        QVERIFY(window.opened.isEmpty());
+        window.open();
+        QCOMPARE(window.opened, (QStringList{"Units", "Rows", "window"}));
+    }
+
+    void stepperStepsTheFieldWithinItsBounds()
+    {
+        ProbeWindow window;
+        UpDownArrows* arrows = window.arrows("StepArrows");
+        QStringList shown;
+        for (QToolButton* press : {arrows->upButton(), arrows->upButton(), arrows->upButton(), arrows->downButton()}) {
+            press->click();
+            shown << window.text("Stepped");
+        }
+        QCOMPARE(shown, (QStringList{"1.5", "2", "2", "1.5"}));
+        window.write("Stepped", QStringLiteral("0.2"));
+        arrows->downButton()->click();
+        QCOMPARE(window.text("Stepped"), QStringLiteral("0"));
+    }
+
+    void anchoredControlsFollowTheWindow()
+    {
+        ProbeWindow window;
+        window.show();
+        window.centralWidget()->resize(400, 350);
+        QCOMPARE(window.listBox("Rows")->geometry(), QRect(10, 200, 380, 130));
+        QCOMPARE(window.field("Stepped")->geometry(), QRect(220, 90, 60, 22));  // not anchored: stays
     }
 };
 

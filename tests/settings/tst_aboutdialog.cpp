@@ -3,7 +3,7 @@
 #include "settings/appversion.h"
 #include "shell/menu.h"
 #include "shell/myapp.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -11,16 +11,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-class TestAboutDialog : public QObject {
+class TestAboutDialog : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup()
-    {
-        testapp::closeAllWindows();
-        testapp::recorder().reset();
-    }
-
     void design()
     {
         AboutDialog* box = testapp::open<AboutDialog>();

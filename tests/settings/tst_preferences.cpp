@@ -2,7 +2,7 @@
 // unreadable or cannot be written.
 #include "settings/preferences.h"
 #include "shell/myapp.h"
-#include "testapp.h"
+#include "windowtest.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -12,7 +12,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
-class TestPreferences : public QObject {
+class TestPreferences : public WindowTest {
     Q_OBJECT
 
     QTemporaryDir m_home;
@@ -25,10 +25,11 @@ private slots:
         // A home of its own, so that no other test program shares the preferences file.
         QVERIFY(m_home.isValid());
         qputenv("HOME", QFile::encodeName(m_home.path()));
-        testapp::start();
+        WindowTest::initTestCase();
     }
     void init()
     {
+        WindowTest::init();
         QVERIFY(m_folder.isValid());
         QFile::remove(path());
         QFile::remove(preferencesFilePath());

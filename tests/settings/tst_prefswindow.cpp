@@ -3,7 +3,7 @@
 #include "settings/PrefsWindow.h"
 #include "shell/menu.h"
 #include "shell/myapp.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,14 +16,12 @@ QAbstractButton* updateBox(PrefsWindow* window) { return window->button(QStringL
 
 } // namespace
 
-class TestPrefsWindow : public QObject {
+class TestPrefsWindow : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
     void cleanup()
     {
-        testapp::closeAllWindows();
-        testapp::recorder().reset();
+        WindowTest::cleanup();
         App()->noUpdateCheck = false;
     }
 

@@ -3,7 +3,7 @@
 #include "settings/preferences.h"
 #include "settings/versioncheck.h"
 #include "shell/myapp.h"
-#include "testapp.h"
+#include "windowtest.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -87,7 +87,7 @@ QString expectedMessage(const QString& version)
 
 Q_DECLARE_METATYPE(DialogButton)
 
-class TestVersionCheck : public QObject {
+class TestVersionCheck : public WindowTest {
     Q_OBJECT
 
     QTemporaryDir m_home;
@@ -99,11 +99,12 @@ private slots:
         // A home of its own, so that no other test program shares the preferences file.
         QVERIFY(m_home.isValid());
         qputenv("HOME", QFile::encodeName(m_home.path()));
-        testapp::start();
+        WindowTest::initTestCase();
         m_buildConfig = updateCheckConfig();
     }
     void init()
     {
+        WindowTest::init();
         App()->noUpdateCheck = false;
         App()->lastUpdateCheckVersion = 0;
         testapp::recorder().reset();
@@ -111,7 +112,7 @@ private slots:
     }
     void cleanup()
     {
-        testapp::closeAllWindows();
+        WindowTest::cleanup();
         updateCheckConfig() = m_buildConfig;
         QFile::remove(preferencesFilePath());
         QDir(preferencesFilePath()).removeRecursively();

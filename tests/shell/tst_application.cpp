@@ -4,7 +4,7 @@
 #include "settings/preferences.h"
 #include "shell/menu.h"
 #include "shell/myapp.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QFile>
@@ -25,16 +25,9 @@ int openCount(const char* windowClass)
 
 } // namespace
 
-class TestApplication : public QObject {
+class TestApplication : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup()
-    {
-        testapp::closeAllWindows();
-        testapp::recorder().reset();
-    }
-
     void openEventShowsTheLauncherLast()
     {
         MyApp& app = testapp::start();

@@ -1,7 +1,7 @@
 // The shared menu bar: its menus and items, shortcuts, dispatch and the enabling rule.
 #include "shell/menu.h"
 #include "shell/myapp.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -44,11 +44,9 @@ bool enabled(const char* item) { return Menu::instance().item(QString::fromLatin
 
 } // namespace
 
-class TestMenu : public QObject {
+class TestMenu : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     void menusStandInOrderWithTheirNames()
     {

@@ -1,4 +1,3 @@
-#include "shell/windowclasses.h"
 #include "testapp.h"
 
 #include "arithmetic/rfhelpers.h"
@@ -48,7 +47,7 @@ void closeAllWindows()
 void addWindowClassRows()
 {
     QTest::addColumn<QString>("windowClass");
-    for (const WindowClass& windowClass : windowClasses())
+    for (const WindowClass& windowClass : WindowRegistry::instance().windowClasses())
         QTest::newRow(windowClass.name) << QString::fromLatin1(windowClass.name);
 }
 

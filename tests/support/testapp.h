@@ -29,7 +29,7 @@ W* open()
     return static_cast<W*>(WindowRegistry::instance().findOpen(QString::fromLatin1(W::staticMetaObject.className())));
 }
 
-// Test data: a column "windowClass" with one row per window class that exists.
+// Test data: a column "windowClass" with one row per window class that is built.
 void addWindowClassRows();
 
 // Every text a user can read in the window: labels, fields, buttons, pop-up rows, list rows.

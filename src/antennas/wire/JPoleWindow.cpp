@@ -5,21 +5,19 @@
 #include "arithmetic/numtext.h"
 #include "platform/figure.h"
 
-#include <QLineEdit>
-
 namespace {
 
 const WindowDesign kDesign{.title = "J Pole Antenna", .width = 600, .height = 400};
 
 const ControlSpec kControls[] = {
-    {ControlKind::Label, "StaticText1", 10, 20, 75, 20, "Frequency:"},
-    {ControlKind::TextField, "FreqField", 97, 19, 80, 22, "146"},
-    {ControlKind::Label, "StaticText2", 189, 20, 100, 20, "MHz"},
-    {ControlKind::PushButton, "PushButton1", 283, 369, 69, 20, "Close"},
-    {ControlKind::Label, "Length1Text", 60, 205, 229, 20, "-"},
-    {ControlKind::Label, "SpacingText", 218, 337, 280, 20, "-"},
-    {ControlKind::Label, "Length2Text", 370, 238, 210, 20, "-"},
-    {ControlKind::Label, "FeedText", 10, 274, 433, 20, "-"},
+    label("StaticText1", {10, 20, 75, 20}, "Frequency:"),
+    textField("FreqField", {97, 19, 80, 22}, "146"),
+    label("StaticText2", {189, 20, 100, 20}, "MHz"),
+    pushButton("PushButton1", {283, 369, 69, 20}, "Close"),
+    label("Length1Text", {60, 205, 229, 20}, "-"),
+    label("SpacingText", {218, 337, 280, 20}, "-"),
+    label("Length2Text", {370, 238, 210, 20}, "-"),
+    label("FeedText", {10, 274, 433, 20}, "-"),
 };
 
 // In the order the labels are written.
@@ -51,23 +49,16 @@ const FigurePrimitive kFigure[] = {
 JPoleWindow::JPoleWindow() : CalcWindow("JPoleWindow", kDesign)
 {
     createControls(kControls);
-    onTextChange(QStringLiteral("FreqField"), [this] { FreqField_TextChange(); });
-    onAction(QStringLiteral("PushButton1"), [this] { PushButton1_Action(); });
+    setFigure(kFigure);
+    onTextChange("FreqField", [this] { FreqField_TextChange(); });
+    onAction("PushButton1", [this] { PushButton1_Action(); });
 }
 
-void JPoleWindow::Event_Open() { setFieldText(field(QStringLiteral("FreqField")), QStringLiteral("145")); }
-
-void JPoleWindow::Event_Paint(QPainter& painter)
-{
-    PainterFigureSink sink(painter);
-    paintFigure(sink);
-}
-
-void JPoleWindow::paintFigure(FigureSink& sink) const { drawFigure(sink, kFigure); }
+void JPoleWindow::Event_Open() { setFieldText(field("FreqField"), QStringLiteral("145")); }
 
 void JPoleWindow::FreqField_TextChange()
 {
-    const double mhz = numtext::textToNumber(field(QStringLiteral("FreqField"))->text());
+    const double mhz = number("FreqField");
     showLengthLabels(*this, kResults, mhz > 0 ? std::optional(jPoleLengths(mhz)) : std::nullopt);
 }
 

@@ -5,8 +5,6 @@
 #include "arithmetic/numtext.h"
 #include "platform/figure.h"
 
-#include <QLineEdit>
-
 namespace {
 
 const WindowDesign kDesign{.title = "Super J Pole Antenna",
@@ -17,17 +15,17 @@ const WindowDesign kDesign{.title = "Super J Pole Antenna",
                            .maximizeButton = true};
 
 const ControlSpec kControls[] = {
-    {ControlKind::Label, "StaticText1", 10, 20, 75, 20, "Frequency:"},
-    {ControlKind::TextField, "FreqField", 97, 19, 80, 22, "146"},
-    {ControlKind::Label, "StaticText2", 189, 20, 100, 20, "MHz"},
-    {ControlKind::PushButton, "PushButton1", 283, 369, 69, 20, "Close"},
-    {ControlKind::Label, "Length2Text", 44, 205, 245, 20, "-"},
-    {ControlKind::Label, "SpacingText", 218, 337, 280, 20, "-"},
-    {ControlKind::Label, "Length3Text", 367, 238, 228, 20, "-"},
-    {ControlKind::Label, "FeedText", 20, 271, 284, 20, "-"},
-    {ControlKind::Label, "Length1Text", 343, 64, 246, 20, "-"},
-    {ControlKind::Label, "PhasingSpacingtext", 317, 119, 263, 20, "-"},
-    {ControlKind::Label, "PhasingText", 10, 101, 288, 20, "-"},
+    label("StaticText1", {10, 20, 75, 20}, "Frequency:"),
+    textField("FreqField", {97, 19, 80, 22}, "146"),
+    label("StaticText2", {189, 20, 100, 20}, "MHz"),
+    pushButton("PushButton1", {283, 369, 69, 20}, "Close"),
+    label("Length2Text", {44, 205, 245, 20}, "-"),
+    label("SpacingText", {218, 337, 280, 20}, "-"),
+    label("Length3Text", {367, 238, 228, 20}, "-"),
+    label("FeedText", {20, 271, 284, 20}, "-"),
+    label("Length1Text", {343, 64, 246, 20}, "-"),
+    label("PhasingSpacingtext", {317, 119, 263, 20}, "-"),
+    label("PhasingText", {10, 101, 288, 20}, "-"),
 };
 
 // In the order the labels are written.
@@ -72,23 +70,16 @@ const FigurePrimitive kFigure[] = {
 SuperJPoleWindow::SuperJPoleWindow() : CalcWindow("SuperJPoleWindow", kDesign)
 {
     createControls(kControls);
-    onTextChange(QStringLiteral("FreqField"), [this] { FreqField_TextChange(); });
-    onAction(QStringLiteral("PushButton1"), [this] { PushButton1_Action(); });
+    setFigure(kFigure);
+    onTextChange("FreqField", [this] { FreqField_TextChange(); });
+    onAction("PushButton1", [this] { PushButton1_Action(); });
 }
 
-void SuperJPoleWindow::Event_Open() { setFieldText(field(QStringLiteral("FreqField")), QStringLiteral("145")); }
-
-void SuperJPoleWindow::Event_Paint(QPainter& painter)
-{
-    PainterFigureSink sink(painter);
-    paintFigure(sink);
-}
-
-void SuperJPoleWindow::paintFigure(FigureSink& sink) const { drawFigure(sink, kFigure); }
+void SuperJPoleWindow::Event_Open() { setFieldText(field("FreqField"), QStringLiteral("145")); }
 
 void SuperJPoleWindow::FreqField_TextChange()
 {
-    const double mhz = numtext::textToNumber(field(QStringLiteral("FreqField"))->text());
+    const double mhz = number("FreqField");
     showLengthLabels(*this, kResults, mhz > 0 ? std::optional(superJPoleLengths(mhz)) : std::nullopt);
 }
 

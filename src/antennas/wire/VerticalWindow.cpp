@@ -5,19 +5,16 @@
 #include "arithmetic/numtext.h"
 #include "platform/figure.h"
 
-#include <QLabel>
-#include <QLineEdit>
-
 namespace {
 
 const WindowDesign kDesign{.title = "Vertical Antenna", .width = 550, .height = 410};
 
 const ControlSpec kControls[] = {
-    {ControlKind::Label, "StaticText1", 10, 20, 70, 20, "Frequency:"},
-    {ControlKind::TextField, "FreqField", 92, 19, 80, 22, "14"},
-    {ControlKind::Label, "StaticText2", 180, 20, 100, 20, "MHz"},
-    {ControlKind::PushButton, "PushButton1", 257, 380, 69, 20, "Close"},
-    {ControlKind::Label, "NoteText", 72, 333, 375, 20, "Label:"},
+    label("StaticText1", {10, 20, 70, 20}, "Frequency:"),
+    textField("FreqField", {92, 19, 80, 22}, "14"),
+    label("StaticText2", {180, 20, 100, 20}, "MHz"),
+    pushButton("PushButton1", {257, 380, 69, 20}, "Close"),
+    label("NoteText", {72, 333, 375, 20}, "Label:"),
 };
 
 // Feed point, radiator (a thin closed rectangle), four radials (two edges and an outer end
@@ -51,25 +48,18 @@ const FigurePrimitive kFigure[] = {
 VerticalWindow::VerticalWindow() : CalcWindow("VerticalWindow", kDesign)
 {
     createControls(kControls);
-    onTextChange(QStringLiteral("FreqField"), [this] { FreqField_TextChange(); });
-    onAction(QStringLiteral("PushButton1"), [this] { PushButton1_Action(); });
+    setFigure(kFigure);
+    onTextChange("FreqField", [this] { FreqField_TextChange(); });
+    onAction("PushButton1", [this] { PushButton1_Action(); });
 }
 
-void VerticalWindow::Event_Open() { setFieldText(field(QStringLiteral("FreqField")), QStringLiteral("145")); }
-
-void VerticalWindow::Event_Paint(QPainter& painter)
-{
-    PainterFigureSink sink(painter);
-    paintFigure(sink);
-}
-
-void VerticalWindow::paintFigure(FigureSink& sink) const { drawFigure(sink, kFigure); }
+void VerticalWindow::Event_Open() { setFieldText(field("FreqField"), QStringLiteral("145")); }
 
 void VerticalWindow::FreqField_TextChange()
 {
-    const double mhz = numtext::textToNumber(field(QStringLiteral("FreqField"))->text());
+    const double mhz = number("FreqField");
     const auto line = mhz > 0 ? cutLengthLine(verticalElementMetres(mhz), u" meters.   ") : std::nullopt;
-    label(QStringLiteral("NoteText"))->setText(line ? QStringLiteral("All elements are ") + *line : QString());
+    write("NoteText", line ? QStringLiteral("All elements are ") + *line : QString());
 }
 
 void VerticalWindow::PushButton1_Action() { close(); }

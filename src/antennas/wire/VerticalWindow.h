@@ -4,18 +4,12 @@
 
 #include "platform/calcwindow.h"
 
-class FigureSink;
-
 class VerticalWindow : public CalcWindow {
     Q_OBJECT
 public:
     VerticalWindow();
 
     void Event_Open() override;
-    void Event_Paint(QPainter& painter) override;
     void FreqField_TextChange();
     void PushButton1_Action();
-
-    // The fixed figure, the same on every paint.
-    void paintFigure(FigureSink& sink) const;
 };

@@ -32,5 +32,5 @@ void showLengthLabels(CalcWindow& window, const LengthLabel<Lengths> (&labels)[N
         lines << QString::fromLatin1(labels[i].prefix) + *line;
     }
     for (std::size_t i = 0; i < N; ++i)
-        window.label(QString::fromLatin1(labels[i].name))->setText(lines.isEmpty() ? QString() : lines.at(i));
+        window.write(labels[i].name, lines.isEmpty() ? QString() : lines.at(i));
 }

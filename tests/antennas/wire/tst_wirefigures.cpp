@@ -4,7 +4,7 @@
 #include "antennas/wire/SuperJPoleWindow.h"
 #include "antennas/wire/VerticalWindow.h"
 #include "platform/figure.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QLineEdit>
 #include <QtTest>
@@ -57,6 +57,14 @@ const FigurePrimitive kSuperJPole[] = {
 };
 
 // Whether any pixel of the area is dark, as the default pen draws.
+// What the window paints of its figure, primitive by primitive.
+QList<FigurePrimitive> drawnBy(const CalcWindow* window)
+{
+    RecordingFigureSink sink;
+    drawFigure(sink, window->figure());
+    return sink.drawn;
+}
+
 bool inked(const QImage& image, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -68,11 +76,9 @@ bool inked(const QImage& image, const QRect& area)
 
 } // namespace
 
-class TestWireFigures : public QObject {
+class TestWireFigures : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     // The figure does not follow the input: drawn the same after a bad and a good frequency.
     void vertical()
@@ -80,24 +86,18 @@ private slots:
         auto* window = testapp::open<VerticalWindow>();
         for (const char* frequency : {"abc", "7"}) {
             window->field(QStringLiteral("FreqField"))->setText(QString::fromLatin1(frequency));
-            RecordingFigureSink sink;
-            window->paintFigure(sink);
-            QCOMPARE(sink.drawn, kVertical);
+            QCOMPARE(drawnBy(window), kVertical);
         }
     }
 
     void jPole()
     {
-        RecordingFigureSink sink;
-        testapp::open<JPoleWindow>()->paintFigure(sink);
-        QCOMPARE(sink.drawn, kJPole);
+        QCOMPARE(drawnBy(testapp::open<JPoleWindow>()), kJPole);
     }
 
     void superJPole()
     {
-        RecordingFigureSink sink;
-        testapp::open<SuperJPoleWindow>()->paintFigure(sink);
-        QCOMPARE(sink.drawn, kSuperJPole);
+        QCOMPARE(drawnBy(testapp::open<SuperJPoleWindow>()), kSuperJPole);
     }
 
     void rendered_data()

@@ -1,7 +1,7 @@
 // The five wire antenna windows through their controls: worked examples (frequency typed,
 // label texts shown), bad input, the state at opening and after reopening.
 #include "arithmetic/numtext.h"
-#include "testapp.h"
+#include "windowtest.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -92,11 +92,9 @@ void checkResults(const QString& className, const QStringList& labels)
 
 } // namespace
 
-class TestWireWindows : public QObject {
+class TestWireWindows : public WindowTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { testapp::start(); }
-    void cleanup() { testapp::closeAllWindows(); }
 
     void design_data()
     {

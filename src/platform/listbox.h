@@ -1,0 +1,60 @@
+// A list box: rows of text cells in columns under a heading row, one row selectable at a time,
+// a vertical scroll bar that shows only when needed. Rows and columns count from 0; a row or
+// column outside the list is a fault of the caller and throws std::out_of_range.
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QTreeWidget>
+#include <functional>
+
+class ListBox : public QTreeWidget {
+    Q_OBJECT
+public:
+    ListBox(int columns, QWidget* parent);
+
+    int rowCount() const { return topLevelItemCount(); }
+    // The last row's index, -1 when the list is empty.
+    int lastIndex() const { return rowCount() - 1; }
+
+    void deleteAllRows();
+    // A new last row whose first cell holds `firstCell`; the other cells are empty.
+    void addRow(const QString& firstCell);
+    // New last rows, one per list of cell texts (missing cells stay empty).
+    void addRows(const QList<QStringList>& rows);
+    void removeRow(int row);
+
+    QString cell(int row, int column) const;
+    void setCell(int row, int column, const QString& text);
+
+    QString heading(int column) const;
+    void setHeading(int column, const QString& text);
+    // Column widths as shares of the list's width, "35%,13%,13%,13%,26%"; kept as it resizes.
+    void setColumnWidths(const QString& percentages);
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+
+    // The selected row, -1 for none.
+    int selectedRow() const;
+    void setSelectedRow(int row);
+
+    // A click on a heading sorts the rows by that column's text, ascending, then descending on
+    // the next click, unless the handler returns true.
+    void sortByColumn(int column);
+    void setSortHandler(std::function<bool(int column)> handler) { m_sortHandler = std::move(handler); }
+
+signals:
+    void cellClicked(int row, int column);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void checkRow(int row) const;
+    void checkColumn(int column) const;
+    void applyColumnWidths();
+
+    QList<double> m_columnShares;
+    std::function<bool(int)> m_sortHandler;
+    int m_sortedColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+};

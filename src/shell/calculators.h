@@ -1,0 +1,44 @@
+// The one table of the suite's windows: for each, its window class, its item in the menus and
+// its button on the launcher. The launcher, the Antennas and Tools menus, their commands and
+// enabling, and the window registry are all made from it. A calculator that is not built yet
+// names its class and stands in the list of calculators not built yet; its button and item are
+// present and do nothing.
+#pragma once
+
+#include "platform/windowregistry.h"
+
+#include <span>
+#include <vector>
+
+// The menu that holds a window's item. File items take their place and caption from the File
+// menu's own list; Antennas and Tools items stand in table order with the table's caption.
+enum class MenuPlace { None, File, Antennas, Tools };
+
+struct MenuCommand {
+    MenuPlace menu;
+    const char* item;     // the item's name; nullptr without an item
+    const char* caption;  // Antennas and Tools items
+    bool autoEnable;      // false: the application's enabling rule enables it
+    bool result;          // what the command reports when it has shown the window
+};
+
+struct LauncherButton {
+    int index;  // -1: not on the launcher
+    int left, top, width;
+    const char* caption;
+};
+
+struct WindowRow {
+    WindowClass window;  // create is nullptr while the calculator is not built
+    MenuCommand command;
+    LauncherButton button;
+};
+
+// Every window of the suite, the menu items in menu order.
+std::span<const WindowRow> windowTable();
+
+// The calculators whose windows are not built yet, by class name.
+std::span<const char* const> calculatorsNotBuiltYet();
+
+// The classes of the table that are built, for the window registry.
+std::vector<WindowClass> builtWindowClasses();
