@@ -7,6 +7,7 @@
 //  - the time of one recomputation per window: the slowest of its text fields' change handlers
 //    and of its buttons that compute in place (a Calculate button, a radio button).
 // Targets: ratio at most 1.5, every window built in under 30 ms, every recomputation under 0.2 ms.
+#include "benchcase.h"
 #include "platform/services.h"
 #include "platform/windowregistry.h"
 #include "shell/myapp.h"
@@ -24,6 +25,24 @@
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+namespace {
+
+std::vector<BenchCase>& registeredCases()
+{
+    static std::vector<BenchCase> cases;
+    return cases;
+}
+
+} // namespace
+
+bool addBenchCase(BenchCase benchCase)
+{
+    registeredCases().push_back(std::move(benchCase));
+    return true;
+}
+
+const std::vector<BenchCase>& benchCases() { return registeredCases(); }
 
 namespace {
 
@@ -94,6 +113,19 @@ double repeatedMs(const std::function<void()>& step)
     for (int i = 0; i < kRecomputeRepeats; ++i)
         step();
     return clock.nsecsElapsed() / 1e6 / kRecomputeRepeats;
+}
+
+// The mean of at least three runs, and of as many as fit in about a tenth of a second.
+double timedCaseMs(const std::function<void()>& run)
+{
+    QElapsedTimer clock;
+    clock.start();
+    int runs = 0;
+    do {
+        run();
+        ++runs;
+    } while (runs < 3 || (clock.elapsed() < 100 && runs < 1000));
+    return clock.nsecsElapsed() / 1e6 / runs;
 }
 
 void closeEveryWindow()
@@ -168,6 +200,12 @@ int main(int argc, char* argv[])
         const double recomputeMs = slowestRecomputeMs(QString::fromLatin1(windowClass.name), silent);
         std::printf("%-26s %12.2f %16.4f%s\n", windowClass.name, buildMs, recomputeMs,
                     buildMs < 30 && recomputeMs < 0.2 ? "" : "   <- over target");
+        closeEveryWindow();
+    }
+    for (const BenchCase& benchCase : benchCases()) {
+        const double ms = timedCaseMs(benchCase.run);
+        std::printf("%-40s %10.3f ms%s\n", benchCase.name, ms,
+                    ms < benchCase.targetMs ? "" : "   <- over target");
         closeEveryWindow();
     }
     installServices(nullptr);

@@ -1,10 +1,10 @@
 #include "settings/preferences.h"
 
+#include "platform/atomicsave.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 QString preferencesFilePath()
@@ -31,19 +31,10 @@ std::optional<Preferences> readPreferences(const QString& path)
 
 bool writePreferences(const QString& path, const Preferences& preferences)
 {
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     // The file keeps the low 32 bits of the skipped version.
     out << qint32(preferences.noUpdateCheck ? kNoUpdateCheckFlag : 0)
         << qint32(quint32(preferences.lastUpdateCheckVersion));
-    // commit() does not report a failure of its own final flush, so flush first.
-    if (out.status() != QDataStream::Ok || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveFileAtomically(path, bytes);
 }

@@ -1,5 +1,7 @@
 #include "recordingservices.h"
 
+#include <QPrinter>
+
 RecordingServices::RecordingServices() : m_replaced(&services()) { installServices(this); }
 
 RecordingServices::~RecordingServices() { installServices(m_replaced); }
@@ -12,6 +14,7 @@ void RecordingServices::reset()
     pageSetupAccepted = true;
     pageSetupResult = QPageLayout();
     printAccepted = true;
+    printPdfPath.clear();
     messages.clear();
     openedUrls.clear();
     threeButtonMessages.clear();
@@ -44,9 +47,13 @@ bool RecordingServices::editPageSetup(QPageLayout& layout)
     return pageSetupAccepted;
 }
 
-bool RecordingServices::confirmPrint(QPrinter&)
+bool RecordingServices::confirmPrint(QPrinter& printer)
 {
     ++printRequests;
+    if (printAccepted && !printPdfPath.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printPdfPath);
+    }
     return printAccepted;
 }
 

@@ -22,6 +22,7 @@ public:
     bool pageSetupAccepted = true;
     QPageLayout pageSetupResult;  // the layout a confirmed page setup returns, when valid
     bool printAccepted = true;
+    QString printPdfPath;  // when set, a confirmed print-out goes to this PDF file
 
     // Records.
     QStringList messages;
