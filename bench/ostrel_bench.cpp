@@ -6,8 +6,10 @@
 //  - the time to build each window class that exists (construction and Open event);
 //  - the time of one recomputation per window: the slowest of its text fields' change handlers
 //    and of its buttons that compute in place (a Calculate button, a radio button).
-// Targets: ratio at most 1.5, every window built in under 30 ms, every recomputation under 0.2 ms.
+// Targets: start-up at most 1.2 times the window with a one-menu bar, every window built in
+// under 5 ms, every recomputation under 0.02 ms, each registered case under its own target.
 #include "benchcase.h"
+#include "platform/calctimer.h"
 #include "platform/services.h"
 #include "platform/windowregistry.h"
 #include "shell/myapp.h"
@@ -137,34 +139,55 @@ void closeEveryWindow()
 
 double slowestRecomputeMs(const QString& windowClass, SilentServices& services)
 {
+    struct Key {
+        QString name;
+        int index;
+        ControlKind kind;
+    };
+    QList<Key> keys;
+    for (const ControlEntry& control : windowInstance(windowClass)->controls())
+        keys.append({QString::fromUtf8(control.name.data(), qsizetype(control.name.size())), control.index, control.kind});
+
     double slowest = 0;
-    for (QLineEdit* field : windowInstance(windowClass)->findChildren<QLineEdit*>()) {
-        const QString text = field->text();
-        // As the user types: the text changes and the edit is reported.
-        slowest = std::max(slowest, repeatedMs([field, &text] {
-            setFieldText(field, text);
-            emit field->textEdited(text);
-        }));
-    }
-    QList<std::pair<QString, int>> buttons;
-    for (const QAbstractButton* button : windowInstance(windowClass)->findChildren<QAbstractButton*>()) {
-        const QVariant index = button->property("Index");
-        if (!button->objectName().isEmpty())
-            buttons.append({button->objectName(), index.isValid() ? index.toInt() : -1});
-    }
-    for (const auto& [name, index] : buttons) {
-        QAbstractButton* button = windowInstance(windowClass)->button(name, index);
-        if (!button || !button->isEnabled())
-            continue;
-        const QList<CalcWindow*> before = WindowRegistry::instance().openWindows();
-        const int requests = services.requests;
-        button->click();
-        // Opening or closing a window, or asking for a dialog, is no recomputation.
-        if (WindowRegistry::instance().openWindows() != before || services.requests != requests) {
-            closeEveryWindow();
-            continue;
+    for (const Key& key : keys) {
+        CalcWindow* window = windowInstance(windowClass);
+        switch (key.kind) {
+        case ControlKind::TextField: {
+            QLineEdit* field = window->field(key.name);
+            const QString text = field->text();
+            // As the user types: the text changes and the edit is reported.
+            slowest = std::max(slowest, repeatedMs([field, &text] {
+                setFieldText(field, text);
+                emit field->textEdited(text);
+            }));
+            break;
         }
-        slowest = std::max(slowest, repeatedMs([button] { button->click(); }));
+        case ControlKind::Timer: {
+            CalcTimer* tick = window->timer(key.name);
+            slowest = std::max(slowest, repeatedMs([tick] { tick->fire(); }));
+            break;
+        }
+        case ControlKind::PushButton:
+        case ControlKind::BevelButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton: {
+            QAbstractButton* button = window->button(key.name, key.index);
+            if (!button->isEnabled())
+                break;
+            const QList<CalcWindow*> before = WindowRegistry::instance().openWindows();
+            const int requests = services.requests;
+            button->click();
+            // Opening or closing a window, or asking for a dialog, is no recomputation.
+            if (WindowRegistry::instance().openWindows() != before || services.requests != requests) {
+                closeEveryWindow();
+                break;
+            }
+            slowest = std::max(slowest, repeatedMs([button] { button->click(); }));
+            break;
+        }
+        default:
+            break;
+        }
     }
     return slowest;
 }
@@ -182,9 +205,9 @@ int main(int argc, char* argv[])
     const double launcherMs = medianStartMs(QStringLiteral("--launcher"));
     const double bareMs = medianStartMs(QStringLiteral("--bare"));
     const double menuMs = medianStartMs(QStringLiteral("--bare-menu"));
-    std::printf("start-up to launcher shown: %.1f ms; bare QMainWindow: %.1f ms; ratio %.2f (target <= 1.5)\n",
+    std::printf("start-up to launcher shown: %.1f ms; bare QMainWindow: %.1f ms; ratio %.2f\n",
                 launcherMs, bareMs, launcherMs / bareMs);
-    std::printf("QMainWindow with a one-menu bar: %.1f ms; launcher against it: ratio %.2f\n", menuMs,
+    std::printf("QMainWindow with a one-menu bar: %.1f ms; launcher against it: ratio %.2f (target <= 1.2)\n", menuMs,
                 launcherMs / menuMs);
 
     MyApp app;
@@ -199,7 +222,7 @@ int main(int argc, char* argv[])
         const double buildMs = clock.nsecsElapsed() / 1e6;
         const double recomputeMs = slowestRecomputeMs(QString::fromLatin1(windowClass.name), silent);
         std::printf("%-26s %12.2f %16.4f%s\n", windowClass.name, buildMs, recomputeMs,
-                    buildMs < 30 && recomputeMs < 0.2 ? "" : "   <- over target");
+                    buildMs < 5 && recomputeMs < 0.02 ? "" : "   <- over target");
         closeEveryWindow();
     }
     for (const BenchCase& benchCase : benchCases()) {

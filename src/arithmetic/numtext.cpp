@@ -53,9 +53,18 @@ double textToNumber(QStringView text)
     const qsizetype length = unsignedNumberLength(text, i);
     if (length == 0)
         return 0.0;
-    const std::string digits = text.mid(i, length).toString().toStdString();
+    // The number is plain ASCII: narrowed into a buffer for from_chars, on the stack when short.
+    char shortDigits[64];
+    std::string longDigits;
+    char* digits = shortDigits;
+    if (length > qsizetype(sizeof shortDigits)) {
+        longDigits.resize(size_t(length));
+        digits = longDigits.data();
+    }
+    for (qsizetype k = 0; k < length; ++k)
+        digits[k] = char(text[i + k].unicode());
     double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    const auto [end, error] = std::from_chars(digits, digits + length, value);
     if (error != std::errc() || !std::isfinite(value))
         return 0.0;  // out of range (for example 1e400) reads as no number
     return negative ? -value : value;
@@ -92,30 +101,45 @@ QString formatMask(double value, QStringView mask)
     const double scale = std::pow(10.0, fracPlaces);
     if (magnitude * scale < 1e15)
         magnitude = std::round(magnitude * scale) / scale;
-    // Sized for the value: up to 309 integer digits plus the mask's decimals, none cut off.
-    std::string digits(std::snprintf(nullptr, 0, "%.*f", fracPlaces, magnitude), '\0');
-    std::snprintf(digits.data(), digits.size() + 1, "%.*f", fracPlaces, magnitude);
+    // Room for the largest double's 309 integer digits, the point and the mask's decimals; on
+    // the stack unless a mask asks for very many decimals.
+    constexpr int kIntegerRoom = 312;
+    char stackBuffer[kIntegerRoom + 40];
+    std::string heapBuffer;
+    char* buffer = stackBuffer;
+    size_t room = sizeof stackBuffer;
+    if (fracPlaces > int(sizeof stackBuffer) - kIntegerRoom) {
+        heapBuffer.resize(size_t(kIntegerRoom + fracPlaces));
+        buffer = heapBuffer.data();
+        room = heapBuffer.size();
+    }
+    const auto written = std::to_chars(buffer, buffer + room, magnitude, std::chars_format::fixed, fracPlaces);
+    const std::string_view digits(buffer, size_t(written.ptr - buffer));
     const std::size_t dot = digits.find('.');
-    std::string intDigits = dot == std::string::npos ? digits : digits.substr(0, dot);
-    std::string fracDigits = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
-    const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string::npos;
+    const std::string_view intDigits = digits.substr(0, dot);
+    std::string_view fracDigits = dot == std::string_view::npos ? std::string_view() : digits.substr(dot + 1);
+    const bool negative = value < 0 && digits.find_first_not_of("0.") != std::string_view::npos;
 
-    // "%f" writes "0" before the point, which stays: "0.0105", never ".0105".
-    while (static_cast<int>(fracDigits.size()) > requiredFrac && !fracDigits.empty() && fracDigits.back() == '0')
-        fracDigits.pop_back();
-    while (static_cast<int>(intDigits.size()) < requiredInt)
-        intDigits.insert(intDigits.begin(), '0');
+    // Fixed notation writes "0" before the point, which stays: "0.0105", never ".0105".
+    while (static_cast<int>(fracDigits.size()) > requiredFrac && fracDigits.back() == '0')
+        fracDigits.remove_suffix(1);
 
-    QString number = QString::fromStdString(intDigits);
-    if (!fracDigits.empty())
-        number += u'.' + QString::fromStdString(fracDigits);
+    QString number;
+    number.reserve(qsizetype(requiredInt + intDigits.size() + fracDigits.size() + 2));
+    if (negative && !(mask.contains(u'+') || mask.contains(u'-')))
+        number += u'-';
+    for (int pad = static_cast<int>(intDigits.size()); pad < requiredInt; ++pad)
+        number += u'0';
+    number += QLatin1StringView(intDigits.data(), qsizetype(intDigits.size()));
+    if (!fracDigits.empty()) {
+        number += u'.';
+        number += QLatin1StringView(fracDigits.data(), qsizetype(fracDigits.size()));
+    }
 
     // Lay the number out in the mask: literals and sign characters kept in place, the digit
-    // run replaced once. A mask without a sign character gets the minus before the number.
-    const bool maskHasSign = mask.contains(u'+') || mask.contains(u'-');
-    if (negative && !maskHasSign)
-        number.prepend(u'-');
+    // run replaced once. A mask without a sign character got the minus before the number.
     QString out;
+    out.reserve(number.size() + mask.size());
     bool numberWritten = false;
     for (const QChar c : mask) {
         if (c == u'#' || c == u'0' || c == u'.') {

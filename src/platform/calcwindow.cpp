@@ -99,11 +99,6 @@ std::string describe(std::string_view name, int index)
     return text;
 }
 
-bool entryBefore(const ControlEntry& entry, std::pair<std::string_view, int> key)
-{
-    return std::pair(entry.name, entry.index) < key;
-}
-
 QStringList lines(const char* text)
 {
     const QString all = QString::fromUtf8(text);
@@ -185,13 +180,12 @@ void CalcWindow::createControls(std::span<const ControlSpec> specs)
     m_controls.reserve(m_controls.size() + specs.size());
     for (const ControlSpec& spec : specs) {
         const std::string_view name(spec.name);
-        const auto at = std::lower_bound(m_controls.begin(), m_controls.end(), std::pair(name, spec.index), entryBefore);
-        if (at != m_controls.end() && at->name == name && at->index == spec.index)
+        if (!m_index.try_emplace({name, spec.index}, m_controls.size()).second)
             fail("two controls named " + describe(name, spec.index));
         if (spec.kind == ControlKind::Timer) {
             auto* tick = new CalcTimer(spec.periodMs, this);
             tick->setObjectName(QString::fromLatin1(spec.name));
-            m_controls.insert(at, {name, spec.index, spec.kind, tick, m_created++});
+            m_controls.push_back({name, spec.index, spec.kind, tick});
             continue;
         }
         QWidget* widget = makeControl(spec);
@@ -222,7 +216,7 @@ void CalcWindow::createControls(std::span<const ControlSpec> specs)
                 connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, push,
                         &QPushButton::click);
         }
-        m_controls.insert(at, {name, spec.index, spec.kind, widget, m_created++});
+        m_controls.push_back({name, spec.index, spec.kind, widget});
     }
 }
 
@@ -369,21 +363,21 @@ void CalcWindow::followResize(QSize content)
     }
 }
 
-const ControlEntry& CalcWindow::entry(const ControlName& name, int index) const
+const ControlEntry* CalcWindow::find(std::string_view name, int index) const
 {
-    const std::pair key(name.view(), index);
-    const auto at = std::lower_bound(m_controls.begin(), m_controls.end(), key, entryBefore);
-    if (at == m_controls.end() || at->name != key.first || at->index != index)
-        fail("no control named " + describe(key.first, index));
-    return *at;
+    const auto at = m_index.find({name, index});
+    return at == m_index.end() ? nullptr : &m_controls[at->second];
 }
 
-bool CalcWindow::hasControl(const ControlName& name, int index) const
+const ControlEntry& CalcWindow::entry(const ControlName& name, int index) const
 {
-    const std::pair key(name.view(), index);
-    const auto at = std::lower_bound(m_controls.begin(), m_controls.end(), key, entryBefore);
-    return at != m_controls.end() && at->name == key.first && at->index == index;
+    const ControlEntry* found = find(name.view(), index);
+    if (!found)
+        fail("no control named " + describe(name.view(), index));
+    return *found;
 }
+
+bool CalcWindow::hasControl(const ControlName& name, int index) const { return find(name.view(), index); }
 
 QWidget* CalcWindow::control(const ControlName& name, int index) const
 {
@@ -425,18 +419,19 @@ QProgressBar* CalcWindow::progressBar(const ControlName& name) const
 }
 CalcTimer* CalcWindow::timer(const ControlName& name) const { return typed<CalcTimer>(name, -1, {ControlKind::Timer}); }
 
-QString CalcWindow::text(const ControlName& name) const
+QString CalcWindow::textOf(const ControlEntry& found) const
 {
-    const ControlEntry& found = entry(name, -1);
     switch (found.kind) {
     case ControlKind::TextField: return static_cast<QLineEdit*>(found.object)->text();
     case ControlKind::Label: return static_cast<QLabel*>(found.object)->text();
     case ControlKind::ComboBox: return static_cast<QComboBox*>(found.object)->currentText();
-    default: fail(describe(found.name, -1) + " is a " + kindName(found.kind) + ", which has no text");
+    default: fail(describe(found.name, found.index) + " is a " + kindName(found.kind) + ", which has no text");
     }
 }
 
-double CalcWindow::number(const ControlName& name) const { return numtext::textToNumber(text(name)); }
+QString CalcWindow::text(const ControlName& name) const { return textOf(entry(name, -1)); }
+
+double CalcWindow::number(const ControlName& name) const { return numtext::textToNumber(textOf(entry(name, -1))); }
 
 void CalcWindow::write(const ControlName& name, const QString& text)
 {
@@ -493,13 +488,16 @@ void CalcWindow::onAction(const ControlName& name, std::function<void()> handler
 void CalcWindow::onArrayAction(const ControlName& name, std::function<void(int)> handler)
 {
     const std::string_view arrayName = name.view();
-    auto member = std::lower_bound(m_controls.begin(), m_controls.end(), std::pair(arrayName, 0), entryBefore);
-    if (member == m_controls.end() || member->name != arrayName)
-        fail("no control array named " + std::string(arrayName));
-    for (; member != m_controls.end() && member->name == arrayName; ++member) {
-        const int index = member->index;
+    bool found = false;
+    for (const ControlEntry& member : m_controls) {
+        if (member.name != arrayName || member.index < 0)
+            continue;
+        const int index = member.index;
         connect(button(name, index), &QAbstractButton::clicked, this, [handler, index] { handler(index); });
+        found = true;
     }
+    if (!found)
+        fail("no control array named " + std::string(arrayName));
 }
 
 void CalcWindow::onChange(const ControlName& name, std::function<void(int)> handler)
@@ -550,7 +548,7 @@ void CalcWindow::bindStepper(const ControlName& arrowsName, const char* fieldNam
 
 void CalcWindow::onOpen(const ControlName& name, std::function<void()> handler)
 {
-    m_openHandlers.emplace_back(entry(name, -1).order, std::move(handler));
+    m_openHandlers.emplace_back(size_t(&entry(name, -1) - m_controls.data()), std::move(handler));
 }
 
 void CalcWindow::onCellClick(const ControlName& name, std::function<void(int, int)> handler)

@@ -15,6 +15,7 @@
 #include <map>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class CalcTimer;
@@ -67,7 +68,6 @@ struct ControlEntry {
     int index;          // member of a control array, -1 outside any array
     ControlKind kind;
     QObject* object;    // the widget, or the timer
-    int order;          // place in creation order
 };
 
 class CalcWindow : public QMainWindow {
@@ -86,7 +86,7 @@ public:
     // The control of that name (and array index); throws for none.
     QWidget* control(const ControlName& name, int index = -1) const;
     bool hasControl(const ControlName& name, int index = -1) const;
-    // Every control, ordered by name and index.
+    // Every control, in creation order.
     std::span<const ControlEntry> controls() const { return m_controls; }
 
     QLineEdit* field(const ControlName& name) const;
@@ -156,6 +156,8 @@ protected:
 private:
     friend class ContentArea;
     const ControlEntry& entry(const ControlName& name, int index) const;
+    const ControlEntry* find(std::string_view name, int index) const;
+    QString textOf(const ControlEntry& entry) const;
     template <class T>
     T* typed(const ControlName& name, int index, std::initializer_list<ControlKind> kinds) const;
     [[noreturn]] void fail(const std::string& what) const;
@@ -170,11 +172,17 @@ private:
     };
 
     QSize m_designSize;
-    std::vector<ControlEntry> m_controls;  // sorted by name, then index
+    struct KeyHash {
+        size_t operator()(const std::pair<std::string_view, int>& key) const
+        {
+            return std::hash<std::string_view>()(key.first) ^ (size_t(key.second + 1) * 0x9e3779b97f4a7c15u);
+        }
+    };
+    std::vector<ControlEntry> m_controls;  // in creation order
+    std::unordered_map<std::pair<std::string_view, int>, size_t, KeyHash> m_index;  // name and index to place
     std::vector<Anchored> m_anchored;
     std::map<std::string_view, QButtonGroup*> m_radioGroups;
-    std::vector<std::pair<int, std::function<void()>>> m_openHandlers;  // by their controls' creation order
-    int m_created = 0;
+    std::vector<std::pair<size_t, std::function<void()>>> m_openHandlers;  // by their controls' creation order
     std::map<QString, MenuHandler> m_menuHandlers;
     std::span<const FigurePrimitive> m_figure;
 };

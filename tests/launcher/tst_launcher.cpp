@@ -111,6 +111,30 @@ private slots:
         QVERIFY(WindowRegistry::instance().findOpen(QStringLiteral("StartWindow")));  // the launcher stays open
     }
 
+    // Independent of the table above: the buttons stand in three columns of one width each,
+    // evenly spaced from the top without overlapping, inside the window.
+    void buttonsStandInEvenColumns()
+    {
+        StartWindow* launcher = testapp::open<StartWindow>();
+        const QRect content(QPoint(0, 0), launcher->centralWidget()->size());
+        QMap<int, QList<QRect>> columns;  // by left edge
+        for (int index = 0; index < 35; ++index) {
+            const QRect place = launcher->button("MyCalcButton", index)->geometry();
+            QVERIFY2(content.contains(place), qPrintable(QString::number(index)));
+            columns[place.left()].append(place);
+        }
+        QCOMPARE(columns.keys(), (QList<int>{40, 213, 413}));
+        for (QList<QRect>& column : columns) {
+            std::sort(column.begin(), column.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+            for (qsizetype i = 1; i < column.size(); ++i) {
+                QCOMPARE(column[i].width(), column[0].width());
+                const int step = column[i].top() - column[i - 1].top();
+                QVERIFY2(step >= 32 && step <= 35, qPrintable(QStringLiteral("step %1 at top %2").arg(step).arg(column[i].top())));
+            }
+        }
+        QVERIFY(columns[40].first().right() < 213 && columns[213].first().right() < 413);
+    }
+
     void helpButtonOpensTheHelpDocument()
     {
         StartWindow* launcher = testapp::open<StartWindow>();

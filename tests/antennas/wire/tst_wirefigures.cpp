@@ -12,7 +12,8 @@
 // Shown when two primitives differ.
 char* toString(const FigurePrimitive& p)
 {
-    const char* kinds[] = {"line", "oval", "filled oval", "text"};
+    const char* kinds[] = {"line", "oval", "filled oval", "rect", "filled rect", "text", "colour", "pen size", "text size"};
+    static_assert(std::size(kinds) == size_t(FigurePrimitive::Kind::TextSize) + 1);
     const QString text = QStringLiteral("%1 from (%2, %3) to (%4, %5) box (%6, %7, %8, %9) \"%10\"")
                              .arg(QLatin1String(kinds[static_cast<int>(p.kind)]))
                              .arg(p.from.x())
@@ -56,7 +57,6 @@ const FigurePrimitive kSuperJPole[] = {
     figureLine(300, 282, 280, 282),   figureLine(360, 282, 380, 282),
 };
 
-// Whether any pixel of the area is dark, as the default pen draws.
 // What the window paints of its figure, primitive by primitive.
 QList<FigurePrimitive> drawnBy(const CalcWindow* window)
 {
@@ -65,6 +65,49 @@ QList<FigurePrimitive> drawnBy(const CalcWindow* window)
     return sink.drawn;
 }
 
+// Whether a point lies on the segment, ends included.
+bool onSegment(QPoint p, const FigurePrimitive& line)
+{
+    const QPoint a = line.from, b = line.to;
+    const qint64 cross = qint64(b.x() - a.x()) * (p.y() - a.y()) - qint64(b.y() - a.y()) * (p.x() - a.x());
+    return cross == 0 && std::min(a.x(), b.x()) <= p.x() && p.x() <= std::max(a.x(), b.x())
+        && std::min(a.y(), b.y()) <= p.y() && p.y() <= std::max(a.y(), b.y());
+}
+
+// The ends of lines that meet nothing else of the figure: no other line, no oval.
+QList<QPoint> looseEnds(const QList<FigurePrimitive>& figure)
+{
+    QList<QPoint> loose;
+    for (const FigurePrimitive& line : figure) {
+        if (line.kind != FigurePrimitive::Kind::Line)
+            continue;
+        for (const QPoint end : {line.from, line.to}) {
+            const bool meets = std::any_of(figure.begin(), figure.end(), [&](const FigurePrimitive& other) {
+                if (&other == &line)
+                    return false;
+                if (other.kind == FigurePrimitive::Kind::Line)
+                    return onSegment(end, other);
+                const bool oval = other.kind == FigurePrimitive::Kind::Oval || other.kind == FigurePrimitive::Kind::FilledOval;
+                return oval && QRect(other.box.topLeft(), other.box.size() + QSize(1, 1)).contains(end);
+            });
+            if (!meets)
+                loose.append(end);
+        }
+    }
+    return loose;
+}
+
+// The length of the longest upright line standing at x.
+int uprightLength(const QList<FigurePrimitive>& figure, int x)
+{
+    int longest = 0;
+    for (const FigurePrimitive& line : figure)
+        if (line.kind == FigurePrimitive::Kind::Line && line.from.x() == x && line.to.x() == x)
+            longest = std::max(longest, std::abs(line.to.y() - line.from.y()));
+    return longest;
+}
+
+// Whether any pixel of the area is dark, as the default pen draws.
 bool inked(const QImage& image, const QRect& area)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -98,6 +141,39 @@ private slots:
     void superJPole()
     {
         QCOMPARE(drawnBy(testapp::open<SuperJPoleWindow>()), kSuperJPole);
+    }
+
+    // Checks of the drawings' geometry that do not restate their tables: each is one connected
+    // drawing whose only loose ends are the feed line's, inside the window.
+    void figuresAreConnectedDrawings_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QList<QPoint>>("feedEnds");
+        QTest::newRow("vertical") << "VerticalWindow" << QList<QPoint>{{290, 250}, {287, 250}};
+        QTest::newRow("j-pole") << "JPoleWindow" << QList<QPoint>{{280, 282}, {380, 282}};
+        QTest::newRow("super j-pole") << "SuperJPoleWindow" << QList<QPoint>{{280, 282}, {380, 282}};
+    }
+    void figuresAreConnectedDrawings()
+    {
+        QFETCH(QString, className);
+        QFETCH(QList<QPoint>, feedEnds);
+        showWindow(className);
+        const CalcWindow* window = WindowRegistry::instance().findOpen(className);
+        const QList<FigurePrimitive> figure = drawnBy(window);
+        QCOMPARE(looseEnds(figure), feedEnds);
+        const QRect content(QPoint(0, 0), window->centralWidget()->size());
+        for (const FigurePrimitive& p : figure)
+            QVERIFY(p.kind == FigurePrimitive::Kind::Text || content.contains(p.kind == FigurePrimitive::Kind::Line
+                                                                                  ? QRect(p.from, p.to).normalized()
+                                                                                  : p.box));
+    }
+
+    // A J-pole is a three-quarter-wave radiator beside its quarter-wave matching stub.
+    void jPoleRadiatorIsThreeTimesItsStub()
+    {
+        const QList<FigurePrimitive> figure = drawnBy(testapp::open<JPoleWindow>());
+        const double ratio = double(uprightLength(figure, 300)) / uprightLength(figure, 360);
+        QVERIFY2(ratio > 2.8 && ratio < 3.4, qPrintable(QString::number(ratio)));
     }
 
     void rendered_data()
