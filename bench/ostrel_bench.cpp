@@ -117,6 +117,29 @@ double repeatedMs(const std::function<void()>& step)
     return clock.nsecsElapsed() / 1e6 / kRecomputeRepeats;
 }
 
+void closeEveryWindow()
+{
+    for (CalcWindow* window : WindowRegistry::instance().openWindows())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The median of several builds of a window, each closed again: the first build of the run also
+// pays for what the application sets up once (fonts, the menus).
+double medianBuildMs(const WindowClass& windowClass)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        windowClass.create();
+        times.push_back(clock.nsecsElapsed() / 1e6);
+        closeEveryWindow();
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
 // The mean of at least three runs, and of as many as fit in about a tenth of a second.
 double timedCaseMs(const std::function<void()>& run)
 {
@@ -130,12 +153,6 @@ double timedCaseMs(const std::function<void()>& run)
     return clock.nsecsElapsed() / 1e6 / runs;
 }
 
-void closeEveryWindow()
-{
-    for (CalcWindow* window : WindowRegistry::instance().openWindows())
-        window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 double slowestRecomputeMs(const QString& windowClass, SilentServices& services)
 {
@@ -216,10 +233,8 @@ int main(int argc, char* argv[])
     installServices(&silent);
     std::printf("%-26s %12s %16s\n", "window", "build (ms)", "recompute (ms)");
     for (const WindowClass& windowClass : WindowRegistry::instance().windowClasses()) {
-        QElapsedTimer clock;
-        clock.start();
+        const double buildMs = medianBuildMs(windowClass);
         windowClass.create();
-        const double buildMs = clock.nsecsElapsed() / 1e6;
         const double recomputeMs = slowestRecomputeMs(QString::fromLatin1(windowClass.name), silent);
         std::printf("%-26s %12.2f %16.4f%s\n", windowClass.name, buildMs, recomputeMs,
                     buildMs < 5 && recomputeMs < 0.02 ? "" : "   <- over target");
