@@ -27,7 +27,7 @@ class FieldWindow : public CalcWindow {
 public:
     FieldWindow() : CalcWindow("FieldWindow", WindowDesign{.title = "Field", .width = 200, .height = 80})
     {
-        static const ControlSpec controls[] = {{ControlKind::TextField, "Field", 10, 10, 100, 22}};
+        static const ControlSpec controls[] = {textField("Field", {10, 10, 100, 22})};
         createControls(controls);
     }
 };
