@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+#include <iterator>
+
 namespace {
 
 const WindowDesign kDesign{.title = "Wire Gauge and Voltage Drop",
@@ -73,7 +75,7 @@ void WireGaugeWindow::ListBox1_Open()
 {
     ListBox* list = listBox("ListBox1");
     const char* const headings[] = {"AWG", "Diameter (inch)", "Area (circular mil)", "Resistance per 1000 ft"};
-    for (int column = 0; column < 4; ++column)
+    for (int column = 0; column < int(std::size(headings)); ++column)
         list->setHeading(column, QString::fromLatin1(headings[column]));
     list->addRows(gaugeCells());
     // Selecting starts nothing: the list has no selection handler, so the results wait for
