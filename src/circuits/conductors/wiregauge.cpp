@@ -38,6 +38,9 @@ std::optional<double> thousandFeetPerUnit(int unitRow)
 
 ConductorDrop conductorDrop(double length, double thousandFeetPerUnit, double ohmsPer1000Feet, double amps)
 {
+    // A wire has no negative length: its resistance and drop would be meaningless figures.
+    if (length < 0)
+        return {};
     const double ohms = (length * thousandFeetPerUnit) * ohmsPer1000Feet;
     if (!std::isfinite(ohms))
         return {};

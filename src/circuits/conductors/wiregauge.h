@@ -26,11 +26,10 @@ std::optional<double> thousandFeetPerUnit(int unitRow);
 inline constexpr const char* kLengthUnitRows = "inches\nfeet\nmiles\nmm\ncm\nm\nkm";
 
 struct ConductorDrop {
-    std::optional<double> ohms;   // none when not finite
+    std::optional<double> ohms;   // none for a negative length or a resistance that is not finite
     std::optional<double> volts;  // none for a current of 0 or less, or no finite drop
 };
 
 // One conductor (no return conductor) of `length` units of `thousandFeetPerUnit` each, of a
-// wire with `ohmsPer1000Feet`, carrying `amps`. A negative length gives a negative resistance
-// and drop.
+// wire with `ohmsPer1000Feet`, carrying `amps`. A negative length gives neither.
 ConductorDrop conductorDrop(double length, double thousandFeetPerUnit, double ohmsPer1000Feet, double amps);

@@ -102,7 +102,7 @@ private slots:
         QTest::addColumn<double>("volts");  // NaN: none
         const double nan = std::nan("");
         QTest::newRow("1 mile, 2 A") << 1.0 << 2.0 << 0.2587849 << 0.5175698;
-        QTest::newRow("negative length") << -1.0 << 2.0 << -0.2587849 << -0.5175698;
+        QTest::newRow("negative length") << -1.0 << 2.0 << nan << nan;
         QTest::newRow("zero length") << 0.0 << 2.0 << 0.0 << 0.0;
         QTest::newRow("zero current") << 1.0 << 0.0 << 0.2587849 << nan;
         QTest::newRow("negative current") << 1.0 << -1.0 << 0.2587849 << nan;

@@ -97,7 +97,7 @@ private slots:
         QTest::newRow("36, 304.8 m") << kRow36 << kM << "304.8" << "1" << "414.84 ohms" << "414.84 V";
         QTest::newRow("36, 0.3048 km") << kRow36 << kKm << "0.3048" << "1" << "414.84 ohms" << "414.84 V";
         QTest::newRow("0000, 1 mile, 2 A") << kRow0000 << kMiles << "1" << "2" << "0.2588 ohms" << "0.518 V";
-        QTest::newRow("negative length") << kRow11 << kInches << "-100" << "2" << "-0.0105 ohms" << "-0.021 V";
+        QTest::newRow("negative length") << kRow11 << kInches << "-100" << "2" << "-" << "-";
         QTest::newRow("zero length") << kRow11 << kInches << "0" << "2" << "0 ohms" << "0 V";
         QTest::newRow("empty length") << kRow11 << kInches << "" << "2" << "0 ohms" << "0 V";
         QTest::newRow("zero current") << kRow11 << kInches << "100" << "0" << "0.0105 ohms" << "-";
