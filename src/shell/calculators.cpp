@@ -5,6 +5,8 @@
 #include "antennas/wire/JPoleWindow.h"
 #include "antennas/wire/SuperJPoleWindow.h"
 #include "antennas/wire/VerticalWindow.h"
+#include "circuits/conductors/SkinDepthWIndow.h"
+#include "circuits/conductors/WireGaugeWindow.h"
 #include "launcher/StartWindow.h"
 #include "levels/DbCalcWindow.h"
 #include "levels/PathLossWindow.h"
@@ -46,8 +48,8 @@ const char* const kNotBuiltYet[] = {
     "HelixWindow",     "LogPeriodicWindow", "LoopAntennaWindow", "CubicQuadWindow",  "YagiWindow",
     "LongYagiWindow",  "Timer555Window",    "GammaMatchWindow",  "FilterWindow",     "ImpedanceWindow",
     "InductanceWindow", "LNetworkWindow",   "LCCalcWindow",      "PiNetworkWindow",  "PiAttenuator",
-    "ResistorCalc",    "ResistorColor",     "SkinDepthWIndow",   "ZenerWindow",      "ToroidCalcWindow",
-    "WireGaugeWindow", "WireInductanceWindow", "TeeAttenuatorWindow",
+    "ResistorCalc",    "ResistorColor",     "ZenerWindow",       "ToroidCalcWindow",
+    "WireInductanceWindow", "TeeAttenuatorWindow",
 };
 
 const std::vector<WindowRow>& rows()
@@ -102,7 +104,7 @@ const std::vector<WindowRow>& rows()
          right(21, 80, "Resistor Color Code")},
         {built<PathLossWindow>(), toolsItem("ToolsRFLinkBudget", "RF Link Budget", true, true),
          right(22, 114, "RF Link Budget")},
-        {notBuilt("SkinDepthWIndow"), toolsItem("ToolsSkinDepthCalc", "Skin Depth Calc", true, true),
+        {built<SkinDepthWIndow>(), toolsItem("ToolsSkinDepthCalc", "Skin Depth Calc", true, true),
          right(23, 148, "Skin Depth")},
         {notBuilt("ZenerWindow"), toolsItem("ToolsZenerDiode", "Zezer Diode Calc", true, true),
          right(24, 182, "Zener Diode Calc")},
@@ -114,7 +116,7 @@ const std::vector<WindowRow>& rows()
          middle(34, 419, "Toroid Core")},
         {built<CoaxLossWindow>(), toolsItem("ToolsTransmissionLineLoss", "Transmission Line Loss Calc", false, false),
          right(27, 284, "Transmission Line Loss")},
-        {notBuilt("WireGaugeWindow"), toolsItem("ToolsWireGauge", "Wire Gauge Calc", false, false),
+        {built<WireGaugeWindow>(), toolsItem("ToolsWireGauge", "Wire Gauge Calc", false, false),
          right(28, 318, "Wire Gauge")},
         {notBuilt("WireInductanceWindow"), toolsItem("ToolsWireInductanceCalc", "Wire Inductance Calc", false, false),
          right(29, 352, "Wire Inductance")},
