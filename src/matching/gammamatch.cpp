@@ -61,6 +61,13 @@ std::optional<GammaMatch> gammaMatch(const GammaInputs& in)
     const double xg = input.xOut;
     if (!std::isfinite(rg) || !std::isfinite(xg))
         return std::nullopt;
-    const double pf = (1 / (2 * xg * kPi * f * 1000000)) * 1000000000000;
-    return GammaMatch{rg, xg, std::isfinite(pf) ? std::optional<double>(pf) : std::nullopt};
+    return GammaMatch{rg, xg, tuningPicofarads(xg, f)};
+}
+
+std::optional<double> tuningPicofarads(double reactanceOhms, double mhz)
+{
+    const double pf = (1 / (2 * reactanceOhms * kPi * mhz * 1000000)) * 1000000000000;
+    if (!std::isfinite(pf))
+        return std::nullopt;
+    return pf;
 }

@@ -24,6 +24,11 @@ struct GammaMatch {
     std::optional<double> seriesPicofarads;
 };
 
+// The capacitance in pF whose reactance cancels `reactanceOhms` at `mhz`; negative for a
+// negative reactance. None for a reactance of 0 (no finite capacitance cancels it) or a
+// frequency of 0.
+std::optional<double> tuningPicofarads(double reactanceOhms, double mhz);
+
 // No result for a frequency of 0 or below, and none where the dimensions make the input
 // impedance undefined or infinite: a zero or negative diameter, spacing or rod length, a
 // spacing of half the driven element's diameter, or a rod a quarter wave long.
