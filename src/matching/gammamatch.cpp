@@ -1,5 +1,6 @@
 #include "matching/gammamatch.h"
 
+#include "arithmetic/constants.h"
 #include "arithmetic/rfhelpers.h"
 
 #include <cmath>
@@ -40,7 +41,7 @@ std::optional<GammaMatch> gammaMatch(const GammaInputs& in)
     const double stepUp = split * split;
     // The rod and the element form a two-wire line of unequal conductors.
     const double z0 = 276 * std::log(2 * spacing / std::sqrt(rodDia * drivenDia)) / std::log(10.0);
-    const double wavelengths = (rodLength / 1000) / (300 / f);
+    const double wavelengths = (rodLength / 1000) / (constants::kWavelengthMetresMhz / f);
     const double theta = wavelengths * 2 * kPi;
     if (std::abs(std::cos(theta)) < kQuarterWaveCosine)
         return std::nullopt;  // the step-up is unbounded

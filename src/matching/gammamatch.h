@@ -30,6 +30,7 @@ struct GammaMatch {
 std::optional<double> tuningPicofarads(double reactanceOhms, double mhz);
 
 // No result for a frequency of 0 or below, and none where the dimensions make the input
-// impedance undefined or infinite: a zero or negative diameter, spacing or rod length, a
-// spacing of half the driven element's diameter, or a rod a quarter wave long.
+// impedance undefined or infinite: a zero diameter, spacing or rod length, a negative diameter
+// or spacing, a spacing of half the driven element's diameter, or a rod an odd number of
+// quarter waves long.
 std::optional<GammaMatch> gammaMatch(const GammaInputs& in);
