@@ -14,6 +14,9 @@
 #include "lines/CoaxLossWindow.h"
 #include "lines/ParallelWireCalcWindow.h"
 #include "lines/TransmisisonLineWindow.h"
+#include "matching/GammaMatchWindow.h"
+#include "matching/LNetworkWindow.h"
+#include "matching/PiNetworkWindow.h"
 #include "settings/AboutDialog.h"
 #include "settings/PrefsWindow.h"
 
@@ -45,11 +48,24 @@ constexpr LauncherButton right(int index, int top, const char* caption) { return
 constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
 
 const char* const kNotBuiltYet[] = {
-    "HelixWindow",     "LogPeriodicWindow", "LoopAntennaWindow", "CubicQuadWindow",  "YagiWindow",
-    "LongYagiWindow",  "Timer555Window",    "GammaMatchWindow",  "FilterWindow",     "ImpedanceWindow",
-    "InductanceWindow", "LNetworkWindow",   "LCCalcWindow",      "PiNetworkWindow",  "PiAttenuator",
-    "ResistorCalc",    "ResistorColor",     "ZenerWindow",       "ToroidCalcWindow",
-    "WireInductanceWindow", "TeeAttenuatorWindow",
+    "HelixWindow",
+    "LogPeriodicWindow",
+    "LoopAntennaWindow",
+    "CubicQuadWindow",
+    "YagiWindow",
+    "LongYagiWindow",
+    "Timer555Window",
+    "FilterWindow",
+    "ImpedanceWindow",
+    "InductanceWindow",
+    "LCCalcWindow",
+    "PiAttenuator",
+    "ResistorCalc",
+    "ResistorColor",
+    "ZenerWindow",
+    "ToroidCalcWindow",
+    "WireInductanceWindow",
+    "TeeAttenuatorWindow",
 };
 
 const std::vector<WindowRow>& rows()
@@ -80,21 +96,21 @@ const std::vector<WindowRow>& rows()
         {notBuilt("Timer555Window"), toolsItem("ToolsTimerCalc", "555 Timer Calc", true, true),
          middle(10, 45, "555 Timer")},
         {built<DbCalcWindow>(), toolsItem("ToolsdBCalc", "dB Calc", true, false), middle(11, 79, "dB")},
-        {notBuilt("GammaMatchWindow"), toolsItem("ToolsGammaMatchCalc", "Gamma Match Calc", true, true),
+        {built<GammaMatchWindow>(), toolsItem("ToolsGammaMatchCalc", "Gamma Match Calc", true, true),
          middle(12, 113, "Gamma Match")},
         {notBuilt("FilterWindow"), toolsItem("ToolsFilters", "Filters Calc", true, true), middle(13, 147, "Filters")},
         {notBuilt("ImpedanceWindow"), toolsItem("ToolsImpedanceCalc", "Impedance Calc", false, false),
          middle(14, 181, "Impedance")},
         {notBuilt("InductanceWindow"), toolsItem("ToolsInductanceCalc", "Inductance Calc", false, false),
          middle(15, 215, "Inductance")},
-        {notBuilt("LNetworkWindow"), toolsItem("ToolsLNetwork", "L Network Filter Calc", false, false),
+        {built<LNetworkWindow>(), toolsItem("ToolsLNetwork", "L Network Filter Calc", false, false),
          middle(16, 249, "L Network Filter")},
         {notBuilt("LCCalcWindow"), toolsItem("ToolsLCCircuits", "LC Circuits Calc", false, false),
          middle(17, 283, "LC Circuits")},
         {built<ParallelWireCalcWindow>(),
          toolsItem("ToolsParallelTransmissionLineCalc", "Parallel Transmission Line Calc", true, true),
          middle(31, 386, "Parallel Transmssion Line")},
-        {notBuilt("PiNetworkWindow"), toolsItem("ToolsPiNetwork", "Pi Network Filter Calc", false, false),
+        {built<PiNetworkWindow>(), toolsItem("ToolsPiNetwork", "Pi Network Filter Calc", false, false),
          middle(18, 317, "Pi Network Filter")},
         {notBuilt("PiAttenuator"), toolsItem("ToolsPiAttenuator", "Pi Attenuator", true, true),
          middle(19, 351, "Pi Attenuator")},
