@@ -5,6 +5,9 @@
 #include "antennas/wire/JPoleWindow.h"
 #include "antennas/wire/SuperJPoleWindow.h"
 #include "antennas/wire/VerticalWindow.h"
+#include "circuits/inductors/InductanceWindow.h"
+#include "circuits/inductors/ToroidCalcWindow.h"
+#include "circuits/inductors/WireInductanceWindow.h"
 #include "launcher/StartWindow.h"
 #include "levels/DbCalcWindow.h"
 #include "levels/PathLossWindow.h"
@@ -45,9 +48,9 @@ constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
 const char* const kNotBuiltYet[] = {
     "HelixWindow",     "LogPeriodicWindow", "LoopAntennaWindow", "CubicQuadWindow",  "YagiWindow",
     "LongYagiWindow",  "Timer555Window",    "GammaMatchWindow",  "FilterWindow",     "ImpedanceWindow",
-    "InductanceWindow", "LNetworkWindow",   "LCCalcWindow",      "PiNetworkWindow",  "PiAttenuator",
-    "ResistorCalc",    "ResistorColor",     "SkinDepthWIndow",   "ZenerWindow",      "ToroidCalcWindow",
-    "WireGaugeWindow", "WireInductanceWindow", "TeeAttenuatorWindow",
+    "LNetworkWindow",   "LCCalcWindow",      "PiNetworkWindow",  "PiAttenuator",
+    "ResistorCalc",    "ResistorColor",     "SkinDepthWIndow",   "ZenerWindow",
+    "WireGaugeWindow", "TeeAttenuatorWindow",
 };
 
 const std::vector<WindowRow>& rows()
@@ -83,7 +86,7 @@ const std::vector<WindowRow>& rows()
         {notBuilt("FilterWindow"), toolsItem("ToolsFilters", "Filters Calc", true, true), middle(13, 147, "Filters")},
         {notBuilt("ImpedanceWindow"), toolsItem("ToolsImpedanceCalc", "Impedance Calc", false, false),
          middle(14, 181, "Impedance")},
-        {notBuilt("InductanceWindow"), toolsItem("ToolsInductanceCalc", "Inductance Calc", false, false),
+        {built<InductanceWindow>(), toolsItem("ToolsInductanceCalc", "Inductance Calc", false, false),
          middle(15, 215, "Inductance")},
         {notBuilt("LNetworkWindow"), toolsItem("ToolsLNetwork", "L Network Filter Calc", false, false),
          middle(16, 249, "L Network Filter")},
@@ -110,13 +113,13 @@ const std::vector<WindowRow>& rows()
          right(25, 216, "Thermal Noise")},
         {built<TransmisisonLineWindow>(), toolsItem("ToolsTransmissionLineCalc", "Transmission Line Calc", true, false),
          right(26, 250, "Transmission Line")},
-        {notBuilt("ToroidCalcWindow"), toolsItem("ToolsToroidCoreCalc", "Toroid Core Calc", true, true),
+        {built<ToroidCalcWindow>(), toolsItem("ToolsToroidCoreCalc", "Toroid Core Calc", true, true),
          middle(34, 419, "Toroid Core")},
         {built<CoaxLossWindow>(), toolsItem("ToolsTransmissionLineLoss", "Transmission Line Loss Calc", false, false),
          right(27, 284, "Transmission Line Loss")},
         {notBuilt("WireGaugeWindow"), toolsItem("ToolsWireGauge", "Wire Gauge Calc", false, false),
          right(28, 318, "Wire Gauge")},
-        {notBuilt("WireInductanceWindow"), toolsItem("ToolsWireInductanceCalc", "Wire Inductance Calc", false, false),
+        {built<WireInductanceWindow>(), toolsItem("ToolsWireInductanceCalc", "Wire Inductance Calc", false, false),
          right(29, 352, "Wire Inductance")},
 
         // The Tee pad opens from the launcher only.
