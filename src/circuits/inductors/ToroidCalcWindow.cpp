@@ -25,9 +25,9 @@ const ControlSpec kControls[] = {
 };
 
 const char* const kIronPowderMaterials[] = {
-    "0 (brown) μ=1",         "1 (blue) μ=20",      "2 (red) μ;=10",       "3 (gray) μ=35",
-    "6 (yellow) μ=8",        "7 (white) μ=9",      "10 (black) μ=6",      "12 (green/white) μ=4",
-    "15 (red/white) μ=25",   "17 (blue/yellow) μ=4", "26 (yellow/white) μ=75",
+    "0 (brown) μ=1",       "1 (blue) μ=20",        "2 (red) μ;=10",          "3 (gray) μ=35",
+    "6 (yellow) μ=8",      "7 (white) μ=9",        "10 (black) μ=6",         "12 (green/white) μ=4",
+    "15 (red/white) μ=25", "17 (blue/yellow) μ=4", "26 (yellow/white) μ=75",
 };
 
 const char* const kFerriteMaterials[] = {
