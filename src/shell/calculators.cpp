@@ -7,6 +7,9 @@
 #include "antennas/wire/VerticalWindow.h"
 #include "circuits/conductors/SkinDepthWIndow.h"
 #include "circuits/conductors/WireGaugeWindow.h"
+#include "circuits/inductors/InductanceWindow.h"
+#include "circuits/inductors/ToroidCalcWindow.h"
+#include "circuits/inductors/WireInductanceWindow.h"
 #include "launcher/StartWindow.h"
 #include "levels/DbCalcWindow.h"
 #include "levels/PathLossWindow.h"
@@ -57,14 +60,11 @@ const char* const kNotBuiltYet[] = {
     "Timer555Window",
     "FilterWindow",
     "ImpedanceWindow",
-    "InductanceWindow",
     "LCCalcWindow",
     "PiAttenuator",
     "ResistorCalc",
     "ResistorColor",
     "ZenerWindow",
-    "ToroidCalcWindow",
-    "WireInductanceWindow",
     "TeeAttenuatorWindow",
 };
 
@@ -101,7 +101,7 @@ const std::vector<WindowRow>& rows()
         {notBuilt("FilterWindow"), toolsItem("ToolsFilters", "Filters Calc", true, true), middle(13, 147, "Filters")},
         {notBuilt("ImpedanceWindow"), toolsItem("ToolsImpedanceCalc", "Impedance Calc", false, false),
          middle(14, 181, "Impedance")},
-        {notBuilt("InductanceWindow"), toolsItem("ToolsInductanceCalc", "Inductance Calc", false, false),
+        {built<InductanceWindow>(), toolsItem("ToolsInductanceCalc", "Inductance Calc", false, false),
          middle(15, 215, "Inductance")},
         {built<LNetworkWindow>(), toolsItem("ToolsLNetwork", "L Network Filter Calc", false, false),
          middle(16, 249, "L Network Filter")},
@@ -128,13 +128,13 @@ const std::vector<WindowRow>& rows()
          right(25, 216, "Thermal Noise")},
         {built<TransmisisonLineWindow>(), toolsItem("ToolsTransmissionLineCalc", "Transmission Line Calc", true, false),
          right(26, 250, "Transmission Line")},
-        {notBuilt("ToroidCalcWindow"), toolsItem("ToolsToroidCoreCalc", "Toroid Core Calc", true, true),
+        {built<ToroidCalcWindow>(), toolsItem("ToolsToroidCoreCalc", "Toroid Core Calc", true, true),
          middle(34, 419, "Toroid Core")},
         {built<CoaxLossWindow>(), toolsItem("ToolsTransmissionLineLoss", "Transmission Line Loss Calc", false, false),
          right(27, 284, "Transmission Line Loss")},
         {built<WireGaugeWindow>(), toolsItem("ToolsWireGauge", "Wire Gauge Calc", false, false),
          right(28, 318, "Wire Gauge")},
-        {notBuilt("WireInductanceWindow"), toolsItem("ToolsWireInductanceCalc", "Wire Inductance Calc", false, false),
+        {built<WireInductanceWindow>(), toolsItem("ToolsWireInductanceCalc", "Wire Inductance Calc", false, false),
          right(29, 352, "Wire Inductance")},
 
         // The Tee pad opens from the launcher only.
