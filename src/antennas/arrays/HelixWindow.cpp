@@ -69,13 +69,14 @@ void HelixWindow::PushButton1_Action()
     // A count too large to hold stays as typed, and is refused below.
     if (turns)
         write("EditFieldTurns", numtext::integerToText(*turns));
-    const HelixRefusal refusal =
-        helixRefusal(turns, mhz, number("EditFieldDiaRatio"), number("EditFieldPitch"));
+    const double ratio = number("EditFieldDiaRatio");
+    const double pitch = number("EditFieldPitch");
+    const HelixRefusal refusal = helixRefusal(turns, mhz, ratio, pitch);
     if (refusal != HelixRefusal::None) {
         services().showMessage(helixMessage(refusal));
         return;
     }
-    const HelixDesign design = helixDesign(mhz, *turns, number("EditFieldDiaRatio"), number("EditFieldPitch"));
+    const HelixDesign design = helixDesign(mhz, *turns, ratio, pitch);
     // Inputs so large that a result overflows show the placeholder throughout.
     const bool shown = allFinite(design);
     for (const HelixLabel& result : kResults)
