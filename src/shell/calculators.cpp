@@ -1,5 +1,9 @@
 #include "shell/calculators.h"
 
+#include "antennas/arrays/CubicQuadWindow.h"
+#include "antennas/arrays/HelixWindow.h"
+#include "antennas/arrays/LogPeriodicWindow.h"
+#include "antennas/arrays/LoopAntennaWindow.h"
 #include "antennas/wire/DipoleWindow.h"
 #include "antennas/wire/FatDipoleWindow.h"
 #include "antennas/wire/JPoleWindow.h"
@@ -51,10 +55,6 @@ constexpr LauncherButton right(int index, int top, const char* caption) { return
 constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
 
 const char* const kNotBuiltYet[] = {
-    "HelixWindow",
-    "LogPeriodicWindow",
-    "LoopAntennaWindow",
-    "CubicQuadWindow",
     "YagiWindow",
     "LongYagiWindow",
     "Timer555Window",
@@ -78,15 +78,15 @@ const std::vector<WindowRow>& rows()
         {built<DipoleWindow>(), antennasItem("AntennasDipole", "Dipole...", false, false), left(0, 46, "Dipole")},
         {built<FatDipoleWindow>(), antennasItem("AntennasFatDipole", "Fat Dipole...", false, false),
          left(1, 80, "Fat Dipole")},
-        {notBuilt("HelixWindow"), antennasItem("AntennasHelical", "Helical...", false, false), left(2, 114, "Helical")},
+        {built<HelixWindow>(), antennasItem("AntennasHelical", "Helical...", false, false), left(2, 114, "Helical")},
         {built<JPoleWindow>(), antennasItem("AntennasJPole", "J-Pole...", false, false), left(3, 148, "J-Pole")},
         {built<SuperJPoleWindow>(), antennasItem("AntennasSuperJPole", "Super J-Pole...", false, false),
          left(4, 182, "Super J-Pole")},
-        {notBuilt("LogPeriodicWindow"), antennasItem("AntennasLogPeriodic", "Log Periodic...", false, false),
+        {built<LogPeriodicWindow>(), antennasItem("AntennasLogPeriodic", "Log Periodic...", false, false),
          left(5, 216, "Log Periodic")},
-        {notBuilt("LoopAntennaWindow"), antennasItem("AntennasLoopAntenna", "Loop Antenna...", true, true),
+        {built<LoopAntennaWindow>(), antennasItem("AntennasLoopAntenna", "Loop Antenna...", true, true),
          left(30, 385, "Loop Antenna")},
-        {notBuilt("CubicQuadWindow"), antennasItem("AntennasQuad", "Quad...", false, false), left(6, 250, "Quad")},
+        {built<CubicQuadWindow>(), antennasItem("AntennasQuad", "Quad...", false, false), left(6, 250, "Quad")},
         {built<VerticalWindow>(), antennasItem("AntennasVertical", "Vertical...", false, false),
          left(7, 284, "Vertical")},
         {notBuilt("YagiWindow"), antennasItem("AntennasYagi", "Yagi...", false, false), left(8, 318, "Yagi")},
