@@ -5,6 +5,10 @@
 #include "antennas/wire/JPoleWindow.h"
 #include "antennas/wire/SuperJPoleWindow.h"
 #include "antennas/wire/VerticalWindow.h"
+#include "circuits/small/PiAttenuator.h"
+#include "circuits/small/TeeAttenuatorWindow.h"
+#include "circuits/small/Timer555Window.h"
+#include "circuits/small/ZenerWindow.h"
 #include "launcher/StartWindow.h"
 #include "levels/DbCalcWindow.h"
 #include "levels/PathLossWindow.h"
@@ -44,10 +48,10 @@ constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
 
 const char* const kNotBuiltYet[] = {
     "HelixWindow",     "LogPeriodicWindow", "LoopAntennaWindow", "CubicQuadWindow",  "YagiWindow",
-    "LongYagiWindow",  "Timer555Window",    "GammaMatchWindow",  "FilterWindow",     "ImpedanceWindow",
-    "InductanceWindow", "LNetworkWindow",   "LCCalcWindow",      "PiNetworkWindow",  "PiAttenuator",
-    "ResistorCalc",    "ResistorColor",     "SkinDepthWIndow",   "ZenerWindow",      "ToroidCalcWindow",
-    "WireGaugeWindow", "WireInductanceWindow", "TeeAttenuatorWindow",
+    "LongYagiWindow",  "GammaMatchWindow",  "FilterWindow",     "ImpedanceWindow",
+    "InductanceWindow", "LNetworkWindow",   "LCCalcWindow",      "PiNetworkWindow",
+    "ResistorCalc",    "ResistorColor",     "SkinDepthWIndow",   "ToroidCalcWindow",
+    "WireGaugeWindow", "WireInductanceWindow",
 };
 
 const std::vector<WindowRow>& rows()
@@ -75,7 +79,7 @@ const std::vector<WindowRow>& rows()
         {notBuilt("LongYagiWindow"), antennasItem("AntennasLongYagi", "Long Yagi...", true, true),
          left(9, 352, "Long Yagi")},
 
-        {notBuilt("Timer555Window"), toolsItem("ToolsTimerCalc", "555 Timer Calc", true, true),
+        {built<Timer555Window>(), toolsItem("ToolsTimerCalc", "555 Timer Calc", true, true),
          middle(10, 45, "555 Timer")},
         {built<DbCalcWindow>(), toolsItem("ToolsdBCalc", "dB Calc", true, false), middle(11, 79, "dB")},
         {notBuilt("GammaMatchWindow"), toolsItem("ToolsGammaMatchCalc", "Gamma Match Calc", true, true),
@@ -94,7 +98,7 @@ const std::vector<WindowRow>& rows()
          middle(31, 386, "Parallel Transmssion Line")},
         {notBuilt("PiNetworkWindow"), toolsItem("ToolsPiNetwork", "Pi Network Filter Calc", false, false),
          middle(18, 317, "Pi Network Filter")},
-        {notBuilt("PiAttenuator"), toolsItem("ToolsPiAttenuator", "Pi Attenuator", true, true),
+        {built<PiAttenuator>(), toolsItem("ToolsPiAttenuator", "Pi Attenuator", true, true),
          middle(19, 351, "Pi Attenuator")},
         {notBuilt("ResistorCalc"), toolsItem("ToolsResistorCalc", "Resistor Calc", true, false),
          right(20, 46, "Resistor")},
@@ -104,7 +108,7 @@ const std::vector<WindowRow>& rows()
          right(22, 114, "RF Link Budget")},
         {notBuilt("SkinDepthWIndow"), toolsItem("ToolsSkinDepthCalc", "Skin Depth Calc", true, true),
          right(23, 148, "Skin Depth")},
-        {notBuilt("ZenerWindow"), toolsItem("ToolsZenerDiode", "Zezer Diode Calc", true, true),
+        {built<ZenerWindow>(), toolsItem("ToolsZenerDiode", "Zezer Diode Calc", true, true),
          right(24, 182, "Zener Diode Calc")},
         {built<ThermalNoiseWindow>(), toolsItem("ToolsThermanNoiseCalc", "Thermal Noise Calc", true, true),
          right(25, 216, "Thermal Noise")},
@@ -120,7 +124,7 @@ const std::vector<WindowRow>& rows()
          right(29, 352, "Wire Inductance")},
 
         // The Tee pad opens from the launcher only.
-        {notBuilt("TeeAttenuatorWindow"), noItem(), right(33, 386, "Tee Attenuator")},
+        {built<TeeAttenuatorWindow>(), noItem(), right(33, 386, "Tee Attenuator")},
     };
     return table;
 }
