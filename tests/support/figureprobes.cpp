@@ -16,7 +16,11 @@ char* toString(const FigurePrimitive& p)
     QString text;
     switch (p.kind) {
     case Kind::Line:
-        text = QStringLiteral("line from (%1, %2) to (%3, %4)").arg(p.from.x()).arg(p.from.y()).arg(p.to.x()).arg(p.to.y());
+        text = QStringLiteral("line from (%1, %2) to (%3, %4)")
+                   .arg(p.from.x())
+                   .arg(p.from.y())
+                   .arg(p.to.x())
+                   .arg(p.to.y());
         break;
     case Kind::Oval: text = box(u"oval"); break;
     case Kind::FilledOval: text = box(u"filled oval"); break;

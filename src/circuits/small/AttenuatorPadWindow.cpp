@@ -51,7 +51,8 @@ void AttenuatorPadWindow::PushButton1_Action()
     double zin = number("EditZin");
     double zout = number("EditZout");
     if (attenuationDb <= 0 || zin <= 0 || zout <= 0) {
-        services().showMessage(QStringLiteral("The attenuation and input and output impedances must be larger than zero ohms"));
+        services().showMessage(
+            QStringLiteral("The attenuation and input and output impedances must be larger than zero ohms"));
         return;
     }
     zin *= ohmUnitFactor(popup("PopupZinM")->currentIndex());

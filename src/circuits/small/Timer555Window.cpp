@@ -45,27 +45,26 @@ void Timer555Window::PushButton1_Action()
     const double r1 = number("EditFieldR1");
     const double r2 = number("EditFieldR2");
     const double c = number("EditFieldC");
-    SystemServices& out = services();
     if (r1 < 0) {
-        out.showMessage(QStringLiteral("R1 should not be negative"));
+        services().showMessage(QStringLiteral("R1 should not be negative"));
         return;
     }
     if (r1 < kTimer555AccurateR1Kohm)
-        out.showMessage(QStringLiteral("R1 should be larger than 1K for accurate results"));
+        services().showMessage(QStringLiteral("R1 should be larger than 1K for accurate results"));
     if (r2 <= 0) {
-        out.showMessage(QStringLiteral("R2 should be positive"));
+        services().showMessage(QStringLiteral("R2 should be positive"));
         return;
     }
     if (c <= 0) {
-        out.showMessage(QStringLiteral("C should be positive"));
+        services().showMessage(QStringLiteral("C should be positive"));
         return;
     }
     if (c < kTimer555AccurateCMicrofarad)
-        out.showMessage(QStringLiteral("C should be larger than 0.0005 uF for accurate results"));
+        services().showMessage(QStringLiteral("C should be larger than 0.0005 uF for accurate results"));
 
     const Astable555 timing = astable555(r1, r2, c);
     if (!isFinite(timing)) {
-        out.showMessage(QStringLiteral("The results are too large to show"));
+        services().showMessage(QStringLiteral("The results are too large to show"));
         return;
     }
     write("EditFieldPos", numtext::numberToText(timing.highMs));

@@ -12,7 +12,8 @@
 
 namespace {
 
-const QString kNotPositive = QStringLiteral("The attenuation and input and output impedances must be larger than zero ohms");
+const QString kNotPositive =
+    QStringLiteral("The attenuation and input and output impedances must be larger than zero ohms");
 const QString kCannotBuild = QStringLiteral("That combination of values cannot be realized");
 constexpr int kOhm = 0, kKohm = 1, kMohm = 2;
 

@@ -27,7 +27,8 @@ private slots:
         QTest::addColumn<double>("ohms");
         QTest::addColumn<double>("resistorWatts");
         QTest::addColumn<double>("diodeWatts");
-        QTest::newRow("12 to 14 V in, 5 V out, 40 mA") << 12.0 << 14.0 << 5.0 << 40.0 << 140.0 << 81.0 / 140 << 45.0 / 140;
+        QTest::newRow("12 to 14 V in, 5 V out, 40 mA")
+            << 12.0 << 14.0 << 5.0 << 40.0 << 140.0 << 81.0 / 140 << 45.0 / 140;
         QTest::newRow("just enough headroom") << 5.8 << 14.0 << 5.0 << 40.0 << 16.0 << 5.0625 << 2.8125;
         QTest::newRow("no load: the diode's 10 mA alone") << 12.0 << 14.0 << 5.0 << 0.0 << 700.0 << 81.0 / 700
                                                            << 45.0 / 700;
@@ -64,7 +65,8 @@ private slots:
         QTest::newRow("5.7 V is below 5 V plus the headroom")
             << 5.7 << 14.0 << 5.0 << 40.0 << std::optional(ZenerInputFault::MinInputTooLow);
         QTest::newRow("all empty") << 0.0 << 0.0 << 0.0 << 0.0 << std::optional(ZenerInputFault::MinInputTooLow);
-        QTest::newRow("negative output") << 12.0 << 14.0 << -5.0 << 40.0 << std::optional(ZenerInputFault::NegativeOutput);
+        QTest::newRow("negative output")
+            << 12.0 << 14.0 << -5.0 << 40.0 << std::optional(ZenerInputFault::NegativeOutput);
         QTest::newRow("negative load") << 12.0 << 14.0 << 5.0 << -5.0 << std::optional(ZenerInputFault::NegativeLoad);
         QTest::newRow("load of -10 mA leaves no diode current")
             << 12.0 << 14.0 << 5.0 << -10.0 << std::optional(ZenerInputFault::NegativeLoad);
