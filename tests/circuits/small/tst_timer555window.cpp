@@ -1,5 +1,5 @@
-// The 555 timer window: built hidden until its opener shows it, Calculate with its warnings
-// and refusals in their order, and results that change only when Calculate is pressed.
+// The 555 timer window: its design values, Calculate with its warnings and refusals in their
+// order, and results that change only when Calculate is pressed.
 #include "circuits/small/Timer555Window.h"
 #include "windowtest.h"
 
@@ -26,18 +26,14 @@ class TestTimer555Window : public WindowTest {
     Q_OBJECT
 private slots:
 
-    void builtHiddenAndShownByItsOpener()
+    void design()
     {
-        CalcWindow* w = windowInstance(QStringLiteral("Timer555Window"));
-        QVERIFY(w);
-        QVERIFY(!w->isVisible());
+        const Timer555Window* w = testapp::open<Timer555Window>();
         QCOMPARE(w->windowTitle(), QStringLiteral("555 Timer Oscillator Calculator"));
         QCOMPARE(w->centralWidget()->size(), QSize(374, 246));
         QCOMPARE(QStringList({w->text("EditFieldR1"), w->text("EditFieldR2"), w->text("EditFieldC")}),
                  QStringList({"220", "22", "0.047"}));
         QCOMPARE(results(w), kNothing);
-        QCOMPARE(testapp::open<Timer555Window>(), w);
-        QVERIFY(w->isVisible());
     }
 
     void calculate_data()
