@@ -14,6 +14,10 @@
 #include "circuits/inductors/InductanceWindow.h"
 #include "circuits/inductors/ToroidCalcWindow.h"
 #include "circuits/inductors/WireInductanceWindow.h"
+#include "circuits/small/PiAttenuator.h"
+#include "circuits/small/TeeAttenuatorWindow.h"
+#include "circuits/small/Timer555Window.h"
+#include "circuits/small/ZenerWindow.h"
 #include "launcher/StartWindow.h"
 #include "levels/DbCalcWindow.h"
 #include "levels/PathLossWindow.h"
@@ -57,15 +61,11 @@ constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
 const char* const kNotBuiltYet[] = {
     "YagiWindow",
     "LongYagiWindow",
-    "Timer555Window",
     "FilterWindow",
     "ImpedanceWindow",
     "LCCalcWindow",
-    "PiAttenuator",
     "ResistorCalc",
     "ResistorColor",
-    "ZenerWindow",
-    "TeeAttenuatorWindow",
 };
 
 const std::vector<WindowRow>& rows()
@@ -93,7 +93,7 @@ const std::vector<WindowRow>& rows()
         {notBuilt("LongYagiWindow"), antennasItem("AntennasLongYagi", "Long Yagi...", true, true),
          left(9, 352, "Long Yagi")},
 
-        {notBuilt("Timer555Window"), toolsItem("ToolsTimerCalc", "555 Timer Calc", true, true),
+        {built<Timer555Window>(), toolsItem("ToolsTimerCalc", "555 Timer Calc", true, true),
          middle(10, 45, "555 Timer")},
         {built<DbCalcWindow>(), toolsItem("ToolsdBCalc", "dB Calc", true, false), middle(11, 79, "dB")},
         {built<GammaMatchWindow>(), toolsItem("ToolsGammaMatchCalc", "Gamma Match Calc", true, true),
@@ -112,7 +112,7 @@ const std::vector<WindowRow>& rows()
          middle(31, 386, "Parallel Transmssion Line")},
         {built<PiNetworkWindow>(), toolsItem("ToolsPiNetwork", "Pi Network Filter Calc", false, false),
          middle(18, 317, "Pi Network Filter")},
-        {notBuilt("PiAttenuator"), toolsItem("ToolsPiAttenuator", "Pi Attenuator", true, true),
+        {built<PiAttenuator>(), toolsItem("ToolsPiAttenuator", "Pi Attenuator", true, true),
          middle(19, 351, "Pi Attenuator")},
         {notBuilt("ResistorCalc"), toolsItem("ToolsResistorCalc", "Resistor Calc", true, false),
          right(20, 46, "Resistor")},
@@ -122,7 +122,7 @@ const std::vector<WindowRow>& rows()
          right(22, 114, "RF Link Budget")},
         {built<SkinDepthWIndow>(), toolsItem("ToolsSkinDepthCalc", "Skin Depth Calc", true, true),
          right(23, 148, "Skin Depth")},
-        {notBuilt("ZenerWindow"), toolsItem("ToolsZenerDiode", "Zezer Diode Calc", true, true),
+        {built<ZenerWindow>(), toolsItem("ToolsZenerDiode", "Zezer Diode Calc", true, true),
          right(24, 182, "Zener Diode Calc")},
         {built<ThermalNoiseWindow>(), toolsItem("ToolsThermanNoiseCalc", "Thermal Noise Calc", true, true),
          right(25, 216, "Thermal Noise")},
@@ -138,7 +138,7 @@ const std::vector<WindowRow>& rows()
          right(29, 352, "Wire Inductance")},
 
         // The Tee pad opens from the launcher only.
-        {notBuilt("TeeAttenuatorWindow"), noItem(), right(33, 386, "Tee Attenuator")},
+        {built<TeeAttenuatorWindow>(), noItem(), right(33, 386, "Tee Attenuator")},
     };
     return table;
 }

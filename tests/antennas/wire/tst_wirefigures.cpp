@@ -3,30 +3,12 @@
 #include "antennas/wire/JPoleWindow.h"
 #include "antennas/wire/SuperJPoleWindow.h"
 #include "antennas/wire/VerticalWindow.h"
+#include "figureprobes.h"
 #include "platform/figure.h"
 #include "windowtest.h"
 
 #include <QLineEdit>
 #include <QtTest>
-
-// Shown when two primitives differ.
-char* toString(const FigurePrimitive& p)
-{
-    const char* kinds[] = {"line", "oval", "filled oval", "rect", "filled rect", "text", "colour", "pen size", "text size"};
-    static_assert(std::size(kinds) == size_t(FigurePrimitive::Kind::TextSize) + 1);
-    const QString text = QStringLiteral("%1 from (%2, %3) to (%4, %5) box (%6, %7, %8, %9) \"%10\"")
-                             .arg(QLatin1String(kinds[static_cast<int>(p.kind)]))
-                             .arg(p.from.x())
-                             .arg(p.from.y())
-                             .arg(p.to.x())
-                             .arg(p.to.y())
-                             .arg(p.box.left())
-                             .arg(p.box.top())
-                             .arg(p.box.width())
-                             .arg(p.box.height())
-                             .arg(p.text);
-    return qstrdup(text.toUtf8().constData());
-}
 
 namespace {
 
@@ -105,16 +87,6 @@ int uprightLength(const QList<FigurePrimitive>& figure, int x)
         if (line.kind == FigurePrimitive::Kind::Line && line.from.x() == x && line.to.x() == x)
             longest = std::max(longest, std::abs(line.to.y() - line.from.y()));
     return longest;
-}
-
-// Whether any pixel of the area is dark, as the default pen draws.
-bool inked(const QImage& image, const QRect& area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (qGray(image.pixel(x, y)) < 128)
-                return true;
-    return false;
 }
 
 } // namespace
