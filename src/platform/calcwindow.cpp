@@ -50,7 +50,14 @@ private:
 
 namespace {
 
-// Runs a handler on a key press before the key reaches the watched widget.
+// Tab and Backtab without Ctrl or Alt, which the widget turns into a focus change.
+bool isFocusKey(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// Runs a handler on a key press before the key reaches the watched widget; focus keys pass.
 class KeyDownFilter : public QObject {
 public:
     KeyDownFilter(QObject* parent, std::function<bool(QKeyEvent&)> handler)
@@ -59,7 +66,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        return event->type() == QEvent::KeyPress && m_handler(static_cast<QKeyEvent&>(*event));
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto& key = static_cast<QKeyEvent&>(*event);
+        return !isFocusKey(key) && m_handler(key);
     }
 
 private:
@@ -385,6 +395,17 @@ bool CalcWindow::hasControl(const ControlName& name, int index) const
     return at != m_controls.end() && at->name == key.first && at->index == index;
 }
 
+std::span<const ControlEntry> CalcWindow::members(std::string_view arrayName) const
+{
+    const auto first = std::lower_bound(m_controls.begin(), m_controls.end(), std::pair(arrayName, 0), entryBefore);
+    auto last = first;
+    while (last != m_controls.end() && last->name == arrayName)
+        ++last;
+    if (first == last)
+        fail("no control array named " + std::string(arrayName));
+    return {first, last};
+}
+
 QWidget* CalcWindow::control(const ControlName& name, int index) const
 {
     const ControlEntry& found = entry(name, index);
@@ -404,6 +425,11 @@ T* CalcWindow::typed(const ControlName& name, int index, std::initializer_list<C
 
 QLineEdit* CalcWindow::field(const ControlName& name) const { return typed<QLineEdit>(name, -1, {ControlKind::TextField}); }
 QLabel* CalcWindow::label(const ControlName& name) const { return typed<QLabel>(name, -1, {ControlKind::Label}); }
+QLineEdit* CalcWindow::field(const ControlName& name, int index) const
+{
+    return typed<QLineEdit>(name, index, {ControlKind::TextField});
+}
+QLabel* CalcWindow::label(const ControlName& name, int index) const { return typed<QLabel>(name, index, {ControlKind::Label}); }
 QComboBox* CalcWindow::popup(const ControlName& name) const { return typed<QComboBox>(name, -1, {ControlKind::PopupMenu}); }
 QComboBox* CalcWindow::comboBox(const ControlName& name) const { return typed<QComboBox>(name, -1, {ControlKind::ComboBox}); }
 QAbstractButton* CalcWindow::button(const ControlName& name, int index) const
@@ -492,12 +518,8 @@ void CalcWindow::onAction(const ControlName& name, std::function<void()> handler
 
 void CalcWindow::onArrayAction(const ControlName& name, std::function<void(int)> handler)
 {
-    const std::string_view arrayName = name.view();
-    auto member = std::lower_bound(m_controls.begin(), m_controls.end(), std::pair(arrayName, 0), entryBefore);
-    if (member == m_controls.end() || member->name != arrayName)
-        fail("no control array named " + std::string(arrayName));
-    for (; member != m_controls.end() && member->name == arrayName; ++member) {
-        const int index = member->index;
+    for (const ControlEntry& member : members(name.view())) {
+        const int index = member.index;
         connect(button(name, index), &QAbstractButton::clicked, this, [handler, index] { handler(index); });
     }
 }
@@ -529,6 +551,16 @@ void CalcWindow::onKeyDown(const ControlName& name, std::function<bool(QKeyEvent
 {
     QWidget* target = control(name);
     target->installEventFilter(new KeyDownFilter(target, std::move(handler)));
+}
+
+void CalcWindow::onArrayKeyDown(const ControlName& name, std::function<bool(int, QKeyEvent&)> handler)
+{
+    for (const ControlEntry& member : members(name.view())) {
+        const int index = member.index;
+        QWidget* target = control(name, index);
+        target->installEventFilter(
+            new KeyDownFilter(target, [handler, index](QKeyEvent& key) { return handler(index, key); }));
+    }
 }
 
 void CalcWindow::onUpDown(const ControlName& name, std::function<void()> up, std::function<void()> down)

@@ -5,6 +5,9 @@
 #include "antennas/wire/JPoleWindow.h"
 #include "antennas/wire/SuperJPoleWindow.h"
 #include "antennas/wire/VerticalWindow.h"
+#include "circuits/lc/FilterWindow.h"
+#include "circuits/lc/ImpedanceWindow.h"
+#include "circuits/lc/LCCalcWindow.h"
 #include "launcher/StartWindow.h"
 #include "levels/DbCalcWindow.h"
 #include "levels/PathLossWindow.h"
@@ -44,8 +47,8 @@ constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
 
 const char* const kNotBuiltYet[] = {
     "HelixWindow",     "LogPeriodicWindow", "LoopAntennaWindow", "CubicQuadWindow",  "YagiWindow",
-    "LongYagiWindow",  "Timer555Window",    "GammaMatchWindow",  "FilterWindow",     "ImpedanceWindow",
-    "InductanceWindow", "LNetworkWindow",   "LCCalcWindow",      "PiNetworkWindow",  "PiAttenuator",
+    "LongYagiWindow",  "Timer555Window",    "GammaMatchWindow",
+    "InductanceWindow", "LNetworkWindow",   "PiNetworkWindow",  "PiAttenuator",
     "ResistorCalc",    "ResistorColor",     "SkinDepthWIndow",   "ZenerWindow",      "ToroidCalcWindow",
     "WireGaugeWindow", "WireInductanceWindow", "TeeAttenuatorWindow",
 };
@@ -80,14 +83,14 @@ const std::vector<WindowRow>& rows()
         {built<DbCalcWindow>(), toolsItem("ToolsdBCalc", "dB Calc", true, false), middle(11, 79, "dB")},
         {notBuilt("GammaMatchWindow"), toolsItem("ToolsGammaMatchCalc", "Gamma Match Calc", true, true),
          middle(12, 113, "Gamma Match")},
-        {notBuilt("FilterWindow"), toolsItem("ToolsFilters", "Filters Calc", true, true), middle(13, 147, "Filters")},
-        {notBuilt("ImpedanceWindow"), toolsItem("ToolsImpedanceCalc", "Impedance Calc", false, false),
+        {built<FilterWindow>(), toolsItem("ToolsFilters", "Filters Calc", true, true), middle(13, 147, "Filters")},
+        {built<ImpedanceWindow>(), toolsItem("ToolsImpedanceCalc", "Impedance Calc", false, false),
          middle(14, 181, "Impedance")},
         {notBuilt("InductanceWindow"), toolsItem("ToolsInductanceCalc", "Inductance Calc", false, false),
          middle(15, 215, "Inductance")},
         {notBuilt("LNetworkWindow"), toolsItem("ToolsLNetwork", "L Network Filter Calc", false, false),
          middle(16, 249, "L Network Filter")},
-        {notBuilt("LCCalcWindow"), toolsItem("ToolsLCCircuits", "LC Circuits Calc", false, false),
+        {built<LCCalcWindow>(), toolsItem("ToolsLCCircuits", "LC Circuits Calc", false, false),
          middle(17, 283, "LC Circuits")},
         {built<ParallelWireCalcWindow>(),
          toolsItem("ToolsParallelTransmissionLineCalc", "Parallel Transmission Line Calc", true, true),
