@@ -2,6 +2,7 @@
 // (pi taken as 3.1415927, the ripple divided by 17.37), element values and their places in the
 // ladder, scaling, the input corrections, and designs whose values no double can show.
 #include "circuits/lc/filterdesign.h"
+#include "quotedvalue.h"
 
 #include <QTest>
 
@@ -26,14 +27,6 @@ FilterInputs inputs(qint64 order, double hertz, double ohms, double ripple = 3)
     return {.cutoffFreq = hertz, .impedance = ohms, .order = order, .ripple = ripple};
 }
 
-// Half a unit of the last digit written in `text`: the precision of a value quoted to that digit.
-double quotedPrecision(const QString& text)
-{
-    const qsizetype point = text.indexOf(u'.');
-    const qsizetype decimals = point < 0 ? 0 : text.size() - point - 1;
-    return 0.5 * std::pow(10.0, -double(decimals)) * 1.0001;
-}
-
 // `values` (index 1 on) in shown units match the quoted texts to their last digit, and every
 // later entry is 0.
 void verifyQuoted(const std::array<double, kElementRows + 1>& values, double multiplier, const QStringList& quoted,
@@ -46,7 +39,7 @@ void verifyQuoted(const std::array<double, kElementRows + 1>& values, double mul
             continue;
         }
         const QString& expected = quoted[j - 1];
-        QVERIFY2(std::abs(shown - expected.toDouble()) <= quotedPrecision(expected),
+        QVERIFY2(matchesQuoted(shown, expected),
                  qPrintable(QStringLiteral("%1%2 = %3, expected %4").arg(what).arg(j).arg(shown, 0, 'g', 12).arg(expected)));
     }
 }
@@ -138,7 +131,7 @@ private slots:
         QFETCH(QStringList, g);
         const Prototype values = chebyshev ? chebyshevPrototype(order, ripple) : butterworthPrototype(order);
         for (int k = 1; k <= order; ++k)
-            QVERIFY2(std::abs(values[std::size_t(k)] - g[k - 1].toDouble()) <= quotedPrecision(g[k - 1]),
+            QVERIFY2(matchesQuoted(values[std::size_t(k)], g[k - 1]),
                      qPrintable(QStringLiteral("g%1 = %2").arg(k).arg(values[std::size_t(k)], 0, 'g', 12)));
     }
 
