@@ -147,10 +147,13 @@ double slowestRecomputeMs(const QString& windowClass, SilentServices& services)
         }));
     }
     QList<std::pair<QString, int>> buttons;
-    for (const QAbstractButton* button : windowInstance(windowClass)->findChildren<QAbstractButton*>()) {
+    const CalcWindow* window = windowInstance(windowClass);
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         const QVariant index = button->property("Index");
-        if (!button->objectName().isEmpty())
-            buttons.append({button->objectName(), index.isValid() ? index.toInt() : -1});
+        const int member = index.isValid() ? index.toInt() : -1;
+        // Qt's own buttons, such as the menu bar's extension button, are no controls.
+        if (window->hasControl(button->objectName(), member))
+            buttons.append({button->objectName(), member});
     }
     for (const auto& [name, index] : buttons) {
         QAbstractButton* button = windowInstance(windowClass)->button(name, index);
