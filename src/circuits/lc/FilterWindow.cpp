@@ -129,9 +129,9 @@ void FilterWindow::GetParameters()
     inputs.order = orderFromNumber(number("EditOrder"));
     inputs.ripple = number("EditRipple");
     inputs.freqMultiplier = multiplierOfRow(kFreqMultipliers, popup("PopupFreqMode")->currentIndex());
-    inputs.cutoffFreq = inputs.cutoffFreq * inputs.freqMultiplier;
+    inputs.cutoffFreq *= inputs.freqMultiplier;
     inputs.impedanceMultiplier = multiplierOfRow(kImpedanceMultipliers, popup("PopupImpedanceMode")->currentIndex());
-    inputs.impedance = inputs.impedance * inputs.impedanceMultiplier;
+    inputs.impedance *= inputs.impedanceMultiplier;
 }
 
 void FilterWindow::DoLowPassButterworth() { design(FilterType::ButterworthLowPass); }
@@ -166,10 +166,10 @@ void FilterWindow::SetResults()
     }
 }
 
-void FilterWindow::showElement(QLineEdit* field, QLabel* caption, double value, double multiplier)
+void FilterWindow::showElement(QLineEdit* valueField, QLabel* caption, double value, double multiplier)
 {
     const bool shown = value > 0;
-    field->setText(shown ? numtext::numberToText(value * multiplier) : QString());
-    field->setVisible(shown);
+    valueField->setText(shown ? numtext::numberToText(value * multiplier) : QString());
+    valueField->setVisible(shown);
     caption->setVisible(shown);
 }

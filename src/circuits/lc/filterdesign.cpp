@@ -90,7 +90,8 @@ FilterDesign designFilter(FilterType type, FilterInputs inputs)
     const Prototype g = isChebyshev(type) ? chebyshevPrototype(n, inputs.ripple) : butterworthPrototype(n);
     const bool lowPass = isLowPass(type);
 
-    // Element k counts from the source; odd elements are shunt, even ones series.
+    // Element k counts from the source; odd elements are shunt, even ones series. The shunt
+    // elements of a low-pass ladder are capacitors, those of a high-pass ladder inductors.
     FilterElements& e = design.elements;
     for (qint64 k = 1; k <= n; ++k) {
         const bool capacitor = (k % 2 == 1) == lowPass;
@@ -107,7 +108,12 @@ FilterDesign designFilter(FilterType type, FilterInputs inputs)
     return design;
 }
 
-qint64 orderFromNumber(double number) { return qint64(std::clamp(std::trunc(number), -kOrderBound, kOrderBound)); }
+qint64 orderFromNumber(double number)
+{
+    if (std::isnan(number))
+        return 0;
+    return qint64(std::clamp(std::trunc(number), -kOrderBound, kOrderBound));
+}
 
 double multiplierOfRow(std::span<const double> multipliers, int row)
 {

@@ -68,7 +68,8 @@ struct FilterDesign {
 FilterDesign designFilter(FilterType type, FilterInputs inputs);
 
 // The order typed as a number, truncated toward zero. Numbers far outside 1..11 are held to a
-// bound first, where every correction ends the same way, so the conversion is always defined.
+// bound first, where every correction ends the same way, and not-a-number reads as 0, so the
+// conversion to an integer is always defined.
 qint64 orderFromNumber(double number);
 
 // The units of the designer's pop-ups, in the order of their rows.

@@ -247,6 +247,7 @@ private slots:
         QTest::newRow("order 12") << bw << 12.0 << 2.0 << 1e6 << 50.0 << 1.0 << 3.0 << qint64(11) << 2e6 << 50.0 << 3.0 << 1;
         QTest::newRow("order 40") << bw << 40.0 << 2.0 << 1e6 << 50.0 << 1.0 << 3.0 << qint64(11) << 2e6 << 50.0 << 3.0 << 1;
         QTest::newRow("order 1e30") << bw << 1e30 << 2.0 << 1e6 << 50.0 << 1.0 << 3.0 << qint64(11) << 2e6 << 50.0 << 3.0 << 1;
+        QTest::newRow("order not a number") << bw << std::nan("") << 2.0 << 1e6 << 50.0 << 1.0 << 3.0 << qint64(1) << 2e6 << 50.0 << 3.0 << 1;
         QTest::newRow("order -1e30") << bw << -1e30 << 2.0 << 1e6 << 50.0 << 1.0 << 3.0 << qint64(1) << 2e6 << 50.0 << 3.0 << 1;
         QTest::newRow("Butterworth keeps an even order and ignores the ripple")
             << bw << 10.0 << 2.0 << 1e6 << 50.0 << 1.0 << -1.0 << qint64(10) << 2e6 << 50.0 << -1.0 << 0;
