@@ -58,7 +58,7 @@ private slots:
 
         for (const ControlKey& key : keysOf(window, {ControlKind::TextField})) {
             for (const QString& input : badInputs()) {
-                QLineEdit* field = reopen()->field(key.name);
+                QLineEdit* field = reopen()->field(key.name, key.index);
                 field->setText(input);
                 emit field->textEdited(input);  // as if typed, for windows that follow user edits only
                 checkNoNanOrInf(describe(key) + QStringLiteral(" = ") + input.left(20), input);
@@ -78,7 +78,7 @@ private slots:
 
         for (const QString& input : badInputs()) {
             for (const ControlKey& key : keysOf(reopen(), {ControlKind::TextField})) {
-                QLineEdit* field = reopen()->field(key.name);
+                QLineEdit* field = reopen()->field(key.name, key.index);
                 field->setText(input);
                 emit field->textEdited(input);
             }

@@ -50,7 +50,14 @@ private:
 
 namespace {
 
-// Runs a handler on a key press before the key reaches the watched widget.
+// Tab and Backtab without Ctrl or Alt, which the widget turns into a focus change.
+bool isFocusKey(const QKeyEvent& key)
+{
+    return (key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab)
+        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// Runs a handler on a key press before the key reaches the watched widget; focus keys pass.
 class KeyDownFilter : public QObject {
 public:
     KeyDownFilter(QObject* parent, std::function<bool(QKeyEvent&)> handler)
@@ -59,7 +66,10 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        return event->type() == QEvent::KeyPress && m_handler(static_cast<QKeyEvent&>(*event));
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto& key = static_cast<QKeyEvent&>(*event);
+        return !isFocusKey(key) && m_handler(key);
     }
 
 private:
@@ -379,6 +389,17 @@ const ControlEntry& CalcWindow::entry(const ControlName& name, int index) const
 
 bool CalcWindow::hasControl(const ControlName& name, int index) const { return find(name.view(), index); }
 
+std::vector<const ControlEntry*> CalcWindow::members(std::string_view arrayName) const
+{
+    std::vector<const ControlEntry*> found;
+    for (const ControlEntry& control : m_controls)
+        if (control.name == arrayName && control.index >= 0)
+            found.push_back(&control);
+    if (found.empty())
+        fail("no control array named " + std::string(arrayName));
+    return found;
+}
+
 QWidget* CalcWindow::control(const ControlName& name, int index) const
 {
     const ControlEntry& found = entry(name, index);
@@ -398,6 +419,11 @@ T* CalcWindow::typed(const ControlName& name, int index, std::initializer_list<C
 
 QLineEdit* CalcWindow::field(const ControlName& name) const { return typed<QLineEdit>(name, -1, {ControlKind::TextField}); }
 QLabel* CalcWindow::label(const ControlName& name) const { return typed<QLabel>(name, -1, {ControlKind::Label}); }
+QLineEdit* CalcWindow::field(const ControlName& name, int index) const
+{
+    return typed<QLineEdit>(name, index, {ControlKind::TextField});
+}
+QLabel* CalcWindow::label(const ControlName& name, int index) const { return typed<QLabel>(name, index, {ControlKind::Label}); }
 QComboBox* CalcWindow::popup(const ControlName& name) const { return typed<QComboBox>(name, -1, {ControlKind::PopupMenu}); }
 QComboBox* CalcWindow::comboBox(const ControlName& name) const { return typed<QComboBox>(name, -1, {ControlKind::ComboBox}); }
 QAbstractButton* CalcWindow::button(const ControlName& name, int index) const
@@ -487,17 +513,10 @@ void CalcWindow::onAction(const ControlName& name, std::function<void()> handler
 
 void CalcWindow::onArrayAction(const ControlName& name, std::function<void(int)> handler)
 {
-    const std::string_view arrayName = name.view();
-    bool found = false;
-    for (const ControlEntry& member : m_controls) {
-        if (member.name != arrayName || member.index < 0)
-            continue;
-        const int index = member.index;
+    for (const ControlEntry* member : members(name.view())) {
+        const int index = member->index;
         connect(button(name, index), &QAbstractButton::clicked, this, [handler, index] { handler(index); });
-        found = true;
     }
-    if (!found)
-        fail("no control array named " + std::string(arrayName));
 }
 
 void CalcWindow::onChange(const ControlName& name, std::function<void(int)> handler)
@@ -527,6 +546,16 @@ void CalcWindow::onKeyDown(const ControlName& name, std::function<bool(QKeyEvent
 {
     QWidget* target = control(name);
     target->installEventFilter(new KeyDownFilter(target, std::move(handler)));
+}
+
+void CalcWindow::onArrayKeyDown(const ControlName& name, std::function<bool(int, QKeyEvent&)> handler)
+{
+    for (const ControlEntry* member : members(name.view())) {
+        const int index = member->index;
+        QWidget* target = control(name, index);
+        target->installEventFilter(
+            new KeyDownFilter(target, [handler, index](QKeyEvent& key) { return handler(index, key); }));
+    }
 }
 
 void CalcWindow::onUpDown(const ControlName& name, std::function<void()> up, std::function<void()> down)

@@ -91,6 +91,9 @@ public:
 
     QLineEdit* field(const ControlName& name) const;
     QLabel* label(const ControlName& name) const;
+    // A member of a control array of text fields or of labels.
+    QLineEdit* field(const ControlName& name, int index) const;
+    QLabel* label(const ControlName& name, int index) const;
     QComboBox* popup(const ControlName& name) const;
     QComboBox* comboBox(const ControlName& name) const;
     QAbstractButton* button(const ControlName& name, int index = -1) const;
@@ -136,8 +139,11 @@ protected:
     // A pop-up or combo box row chosen (a change to no row runs nothing); a tab panel's page
     // brought to the front.
     void onChange(const ControlName& name, std::function<void(int row)> handler);
-    // Runs before the key reaches the field; returning true discards the key.
+    // Runs before the key reaches the field; returning true discards the key. Tab and Backtab
+    // move the focus and reach no handler, so a field that refuses keys still lets it pass.
     void onKeyDown(const ControlName& name, std::function<bool(QKeyEvent&)> handler);
+    // The same for every member of a control array; the handler also receives the index.
+    void onArrayKeyDown(const ControlName& name, std::function<bool(int index, QKeyEvent&)> handler);
     void onUpDown(const ControlName& name, std::function<void()> up, std::function<void()> down);
     // An arrow pair that steps a field: the field's number plus the step, written back as
     // text, whose own text change then recomputes.
@@ -158,6 +164,8 @@ private:
     const ControlEntry& entry(const ControlName& name, int index) const;
     const ControlEntry* find(std::string_view name, int index) const;
     QString textOf(const ControlEntry& entry) const;
+    // The members of a control array, in creation order; throws for none.
+    std::vector<const ControlEntry*> members(std::string_view arrayName) const;
     template <class T>
     T* typed(const ControlName& name, int index, std::initializer_list<ControlKind> kinds) const;
     [[noreturn]] void fail(const std::string& what) const;

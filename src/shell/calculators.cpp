@@ -14,6 +14,9 @@
 #include "circuits/inductors/InductanceWindow.h"
 #include "circuits/inductors/ToroidCalcWindow.h"
 #include "circuits/inductors/WireInductanceWindow.h"
+#include "circuits/lc/FilterWindow.h"
+#include "circuits/lc/ImpedanceWindow.h"
+#include "circuits/lc/LCCalcWindow.h"
 #include "circuits/small/PiAttenuator.h"
 #include "circuits/small/TeeAttenuatorWindow.h"
 #include "circuits/small/Timer555Window.h"
@@ -61,9 +64,6 @@ constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
 const char* const kNotBuiltYet[] = {
     "YagiWindow",
     "LongYagiWindow",
-    "FilterWindow",
-    "ImpedanceWindow",
-    "LCCalcWindow",
     "ResistorCalc",
     "ResistorColor",
 };
@@ -98,14 +98,14 @@ const std::vector<WindowRow>& rows()
         {built<DbCalcWindow>(), toolsItem("ToolsdBCalc", "dB Calc", true, false), middle(11, 79, "dB")},
         {built<GammaMatchWindow>(), toolsItem("ToolsGammaMatchCalc", "Gamma Match Calc", true, true),
          middle(12, 113, "Gamma Match")},
-        {notBuilt("FilterWindow"), toolsItem("ToolsFilters", "Filters Calc", true, true), middle(13, 147, "Filters")},
-        {notBuilt("ImpedanceWindow"), toolsItem("ToolsImpedanceCalc", "Impedance Calc", false, false),
+        {built<FilterWindow>(), toolsItem("ToolsFilters", "Filters Calc", true, true), middle(13, 147, "Filters")},
+        {built<ImpedanceWindow>(), toolsItem("ToolsImpedanceCalc", "Impedance Calc", false, false),
          middle(14, 181, "Impedance")},
         {built<InductanceWindow>(), toolsItem("ToolsInductanceCalc", "Inductance Calc", false, false),
          middle(15, 215, "Inductance")},
         {built<LNetworkWindow>(), toolsItem("ToolsLNetwork", "L Network Filter Calc", false, false),
          middle(16, 249, "L Network Filter")},
-        {notBuilt("LCCalcWindow"), toolsItem("ToolsLCCircuits", "LC Circuits Calc", false, false),
+        {built<LCCalcWindow>(), toolsItem("ToolsLCCircuits", "LC Circuits Calc", false, false),
          middle(17, 283, "LC Circuits")},
         {built<ParallelWireCalcWindow>(),
          toolsItem("ToolsParallelTransmissionLineCalc", "Parallel Transmission Line Calc", true, true),

@@ -35,6 +35,11 @@ const ControlSpec kControls[] = {
     textField("Stepped", {220, 90, 60, 22}, "1"),
     upDownArrows("StepArrows", {282, 90, 13, 23}),
     listBox("Rows", {10, 200, 280, 80}, 2, "A\nB").anchored(AnchorLeft | AnchorTop | AnchorRight | AnchorBottom),
+    // Arrays of fields and of labels.
+    textField("Value", {240, 120, 50, 22}).member(0),
+    textField("Value", {240, 150, 50, 22}).member(1),
+    label("ValueName", {220, 120, 18, 20}, "V1").member(0),
+    label("ValueName", {220, 150, 18, 20}, "V2").member(1),
 };
 
 class ProbeWindow : public CalcWindow {
@@ -47,6 +52,10 @@ public:
         onChange("Units", [this](int row) { changedRows << row; });
         onArrayAction("Pick", [this](int index) { picked << index; });
         onKeyDown("FreqField", [](QKeyEvent& key) { return key.key() == Qt::Key_X; });
+        onArrayKeyDown("Value", [this](int index, QKeyEvent&) {
+            keyedMembers << index;
+            return true;
+        });
         onUpDown("Arrows", [this] { ++ups; }, [this] { --ups; });
         bindStepper("StepArrows", "Stepped", ArrowStep{0.5, 0, 2}, ArrowStep{-0.5, 0});
         // Bound in another order than the controls were made: they still open in creation order.
@@ -59,6 +68,7 @@ public:
     int typed = 0;
     QList<int> changedRows;
     QList<int> picked;
+    QList<int> keyedMembers;
     QStringList opened;
     int ups = 0;
 
@@ -68,6 +78,7 @@ public:
     void bindAction(const char* name) { onAction(name, [] {}); }
     void bindChange(const char* name) { onChange(name, [](int) {}); }
     void bindKeyDown(const char* name) { onKeyDown(name, [](QKeyEvent&) { return false; }); }
+    void bindArrayKeyDown(const char* name) { onArrayKeyDown(name, [](int, QKeyEvent&) { return false; }); }
     void bindArrows(const char* name) { onUpDown(name, [] {}, [] {}); }
 };
 
@@ -138,6 +149,27 @@ private slots:
         field->clear();
         QTest::keyClicks(field, QStringLiteral("1x2"));
         QCOMPARE(field->text(), QStringLiteral("12"));
+    }
+
+    // Every key reaches the array's one handler with the member's index, except Tab and
+    // Backtab, which move the focus even out of a field that refuses every key.
+    void arrayFieldsShareOneKeyDownHandler()
+    {
+        ProbeWindow window;
+        window.show();
+        QLineEdit* first = window.field("Value", 0);
+        QLineEdit* second = window.field("Value", 1);
+        QTest::keyClicks(second, QStringLiteral("12"));
+        QTest::keyClick(first, Qt::Key_Backspace);
+        QCOMPARE(window.keyedMembers, (QList<int>{1, 1, 0}));
+        QCOMPARE(second->text(), QString());
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QCOMPARE(window.focusWidget(), second);
+        QTest::keyClick(second, Qt::Key_Backtab);
+        QCOMPARE(window.focusWidget(), first);
+        QCOMPARE(window.keyedMembers, (QList<int>{1, 1, 0}));
+        QCOMPARE(window.label("ValueName", 1)->text(), QStringLiteral("V2"));
     }
 
     void arrowsStepAndNeverTakeFocus()
@@ -226,6 +258,8 @@ private slots:
         QTest::newRow("wrong kind") << 8 << "ProbeWindow: Result is a label, not a text field";
         QTest::newRow("event the kind has not") << 9 << "ProbeWindow: Result is a label, which raises no text change";
         QTest::newRow("array member") << 10 << "ProbeWindow: no control named Pick(2)";
+        QTest::newRow("array member of another kind") << 11 << "ProbeWindow: ValueName(0) is a label, not a text field";
+        QTest::newRow("array key down") << 12 << "ProbeWindow: no control array named Values";
     }
     void wrongNamesFailAtOnce()
     {
@@ -240,7 +274,8 @@ private slots:
             [&] { window.bindKeyDown("Field"); },  [&] { window.bindArrows("Arrow"); },
             [&] { window.create(inUnknownGroup); }, [&] { window.create(duplicate); },
             [&] { window.field("Result"); },       [&] { window.bindText("Result"); },
-            [&] { window.button("Pick", 2); },
+            [&] { window.button("Pick", 2); },     [&] { window.field("ValueName", 0); },
+            [&] { window.bindArrayKeyDown("Values"); },
         };
         try {
             mistakes[mistake]();
