@@ -8,6 +8,8 @@
 //    and of its buttons that compute in place (a Calculate button, a radio button).
 // Targets: ratio at most 1.5, every window built in under 30 ms, every recomputation under 0.2 ms.
 #include "benchcase.h"
+#include "circuits/resistors/resistorseries.h"
+#include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/windowregistry.h"
 #include "shell/myapp.h"
@@ -147,10 +149,13 @@ double slowestRecomputeMs(const QString& windowClass, SilentServices& services)
         }));
     }
     QList<std::pair<QString, int>> buttons;
-    for (const QAbstractButton* button : windowInstance(windowClass)->findChildren<QAbstractButton*>()) {
+    const CalcWindow* window = windowInstance(windowClass);
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         const QVariant index = button->property("Index");
-        if (!button->objectName().isEmpty())
-            buttons.append({button->objectName(), index.isValid() ? index.toInt() : -1});
+        // Only the window's own controls: Qt's menu bar has a button of its own.
+        const int member = index.isValid() ? index.toInt() : -1;
+        if (!button->objectName().isEmpty() && window->hasControl(button->objectName(), member))
+            buttons.append({button->objectName(), member});
     }
     for (const auto& [name, index] : buttons) {
         QAbstractButton* button = windowInstance(windowClass)->button(name, index);
@@ -188,6 +193,8 @@ int main(int argc, char* argv[])
                 launcherMs / menuMs);
 
     MyApp app;
+    app.resistorData = std::make_unique<ResistorClass>();
+    app.resistorData->init(resistors());
     app.maxCableNum = 28;
     SilentServices silent;
     installServices(&silent);

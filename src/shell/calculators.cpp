@@ -5,6 +5,8 @@
 #include "antennas/wire/JPoleWindow.h"
 #include "antennas/wire/SuperJPoleWindow.h"
 #include "antennas/wire/VerticalWindow.h"
+#include "circuits/resistors/ResistorCalc.h"
+#include "circuits/resistors/ResistorColor.h"
 #include "launcher/StartWindow.h"
 #include "levels/DbCalcWindow.h"
 #include "levels/PathLossWindow.h"
@@ -46,7 +48,7 @@ const char* const kNotBuiltYet[] = {
     "HelixWindow",     "LogPeriodicWindow", "LoopAntennaWindow", "CubicQuadWindow",  "YagiWindow",
     "LongYagiWindow",  "Timer555Window",    "GammaMatchWindow",  "FilterWindow",     "ImpedanceWindow",
     "InductanceWindow", "LNetworkWindow",   "LCCalcWindow",      "PiNetworkWindow",  "PiAttenuator",
-    "ResistorCalc",    "ResistorColor",     "SkinDepthWIndow",   "ZenerWindow",      "ToroidCalcWindow",
+    "SkinDepthWIndow",   "ZenerWindow",      "ToroidCalcWindow",
     "WireGaugeWindow", "WireInductanceWindow", "TeeAttenuatorWindow",
 };
 
@@ -96,9 +98,9 @@ const std::vector<WindowRow>& rows()
          middle(18, 317, "Pi Network Filter")},
         {notBuilt("PiAttenuator"), toolsItem("ToolsPiAttenuator", "Pi Attenuator", true, true),
          middle(19, 351, "Pi Attenuator")},
-        {notBuilt("ResistorCalc"), toolsItem("ToolsResistorCalc", "Resistor Calc", true, false),
+        {built<ResistorCalc>(), toolsItem("ToolsResistorCalc", "Resistor Calc", true, false),
          right(20, 46, "Resistor")},
-        {notBuilt("ResistorColor"), toolsItem("ToolsResistorColorCode", "Resistor Color Code", true, true),
+        {built<ResistorColor>(), toolsItem("ToolsResistorColorCode", "Resistor Color Code", true, true),
          right(21, 80, "Resistor Color Code")},
         {built<PathLossWindow>(), toolsItem("ToolsRFLinkBudget", "RF Link Budget", true, true),
          right(22, 114, "RF Link Budget")},

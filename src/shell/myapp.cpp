@@ -1,6 +1,8 @@
 #include "shell/myapp.h"
 
 #include "arithmetic/rfhelpers.h"
+#include "circuits/resistors/resistorseries.h"
+#include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/windowregistry.h"
 #include "settings/preferences.h"
@@ -91,6 +93,8 @@ void MyApp::addMenuHandlers()
 
 void MyApp::Event_Open()
 {
+    resistorData = std::make_unique<ResistorClass>();
+    resistorData->init(resistors());
     maxCableNum = kLastCableIndex;
     ReadPrefs();
     Menu::instance().refresh();

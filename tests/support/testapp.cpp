@@ -1,6 +1,8 @@
 #include "testapp.h"
 
 #include "arithmetic/rfhelpers.h"
+#include "circuits/resistors/resistorseries.h"
+#include "platform/resources.h"
 #include "settings/versioncheck.h"
 #include "shell/myapp.h"
 
@@ -31,6 +33,8 @@ MyApp& start()
         updateCheckConfig().versionServer.clear();  // no test contacts a configured server
         recorder();
         auto* created = new MyApp();
+        created->resistorData = std::make_unique<ResistorClass>();
+        created->resistorData->init(resistors());
         created->maxCableNum = kLastCableIndex;
         return created;
     }();
