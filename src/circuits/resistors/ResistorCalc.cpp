@@ -52,6 +52,27 @@ constexpr std::array<ControlSpec, kControlCount> kControls = [] {
     return table;
 }();
 
+using Offers = void (*)(BestMatchTable&, const ResistorClass&, const SeriesChoice&, double wantedOhms);
+
+} // namespace
+
+// What a search reads and fills, how it offers its candidates, and how a pair combines (none
+// for single values).
+struct ResistorSearchPage {
+    const char* field;
+    const char* toggles;
+    const char* list;
+    Offers offers;
+    double (*combined)(double r1, double r2);
+};
+
+namespace {
+
+const ResistorSearchPage kNearestSearch{"EditFieldValue", "NearestSeries", "NearestListbox", offerNearestValues, nullptr};
+const ResistorSearchPage kSeriesSearch{"EditFieldSeriesValue", "SeriesSeries", "SeriesListbox", offerSeriesPairs, seriesOhms};
+const ResistorSearchPage kParallelSearch{"EditFieldParallelValue", "ParallelSeries", "ParallelListbox",
+                                               offerParallelPairs, parallelOhms};
+
 void setHeadings(ListBox* list, std::initializer_list<const char*> headings)
 {
     int column = 0;
@@ -134,35 +155,9 @@ void ResistorCalc::BuildValuesList()
 
 void ResistorCalc::ClearArray() { matches.clear(); }
 
-void ResistorCalc::BuildNearestList()
-{
-    const std::optional<double> wanted = startSearch("NearestListbox", "EditFieldValue");
-    if (!wanted)
-        return;
-    WaitCursor busy;
-    offerNearestValues(matches, resistorData(), chosenSeries("NearestSeries"), *wanted);
-    listMatches("NearestListbox", nullptr);
-}
-
-void ResistorCalc::BuildSeriesList()
-{
-    const std::optional<double> wanted = startSearch("SeriesListbox", "EditFieldSeriesValue");
-    if (!wanted)
-        return;
-    WaitCursor busy;
-    offerSeriesPairs(matches, resistorData(), chosenSeries("SeriesSeries"), *wanted);
-    listMatches("SeriesListbox", seriesOhms);
-}
-
-void ResistorCalc::BuildParallelList()
-{
-    const std::optional<double> wanted = startSearch("ParallelListbox", "EditFieldParallelValue");
-    if (!wanted)
-        return;
-    WaitCursor busy;
-    offerParallelPairs(matches, resistorData(), chosenSeries("ParallelSeries"), *wanted);
-    listMatches("ParallelListbox", parallelOhms);
-}
+void ResistorCalc::BuildNearestList() { search(kNearestSearch); }
+void ResistorCalc::BuildSeriesList() { search(kSeriesSearch); }
+void ResistorCalc::BuildParallelList() { search(kParallelSearch); }
 
 const ResistorClass& ResistorCalc::resistorData() const
 {
@@ -182,23 +177,22 @@ SeriesChoice ResistorCalc::chosenSeries(const char* toggles) const
 
 qint64 ResistorCalc::valueStyle() const { return popup("PopupMenuFormat")->currentIndex(); }
 
-std::optional<double> ResistorCalc::startSearch(const char* listName, const char* fieldName)
+void ResistorCalc::search(const ResistorSearchPage& page)
 {
-    listBox(listName)->deleteAllRows();
-    const double wanted = ResistorClass::ResistorValueFromText(text(fieldName));
-    return isWantedValue(wanted) ? std::optional(wanted) : std::nullopt;
-}
-
-void ResistorCalc::listMatches(const char* listName, double (*combined)(double r1, double r2))
-{
+    listBox(page.list)->deleteAllRows();
+    const double wanted = ResistorClass::ResistorValueFromText(text(page.field));
+    if (!isWantedValue(wanted))
+        return;
+    WaitCursor busy;
+    page.offers(matches, resistorData(), chosenSeries(page.toggles), wanted);
     const qint64 style = valueStyle();
     QList<QStringList> rows;
     for (const Match& match : matches.rows()) {
         QStringList cells{errorText(match.signedError), ResistorClass::ResistorValueToText(match.first, style)};
-        if (combined)
+        if (page.combined)
             cells << ResistorClass::ResistorValueToText(match.second, style)
-                  << ResistorClass::ResistorValueToText(combined(match.first, match.second), style);
+                  << ResistorClass::ResistorValueToText(page.combined(match.first, match.second), style);
         rows.append(cells);
     }
-    listBox(listName)->addRows(rows);
+    listBox(page.list)->addRows(rows);
 }

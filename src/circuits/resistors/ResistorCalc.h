@@ -8,7 +8,7 @@
 #include "circuits/resistors/resistorsearch.h"
 #include "platform/calcwindow.h"
 
-#include <optional>
+struct ResistorSearchPage;
 
 class ResistorCalc : public CalcWindow {
     Q_OBJECT
@@ -41,10 +41,8 @@ private:
     SeriesChoice chosenSeries(const char* toggles) const;
     // The style of every value text: the row of the hidden format pop-up.
     qint64 valueStyle() const;
-    // Empties the list and reads the wanted value; none unless it is above 0.
-    std::optional<double> startSearch(const char* listName, const char* fieldName);
-    // The kept rows: error and value, or error, R1, R2 and their combination.
-    void listMatches(const char* listName, double (*combined)(double r1, double r2));
+    // Empties the page's list; for a wanted value above 0, searches and lists the kept rows.
+    void search(const ResistorSearchPage& page);
 
     BestMatchTable matches;
 };

@@ -73,11 +73,13 @@ QString ResistorClass::ResistorValueToText(double ohms, qint64 style)
         ++steps;
     }
     const QLatin1String suffix(kSuffixes[steps]);
-    const double whole = std::trunc(x);
-    const double thousandths = std::trunc((x - whole) * 1000);
     if (style == 0)
-        return numtext::formatMask(x, thousandths == 0 ? u"####" : u"####.###") + suffix;
-    return numtext::formatMask(whole, u"###") + suffix + numtext::formatMask(thousandths, u"###");
+        return numtext::formatMask(x, u"####.###") + suffix;
+    // Thousandths rounded, not cut: 6.8 is 6 and 800 thousandths, though its double is a
+    // hair under 6.8.
+    const double inThousandths = std::round(x * 1000);
+    const double whole = std::floor(inThousandths / 1000);
+    return numtext::formatMask(whole, u"###") + suffix + numtext::formatMask(inThousandths - whole * 1000, u"###");
 }
 
 double ResistorClass::ResistorValueFromText(QStringView text) { return numtext::textToNumber(text); }

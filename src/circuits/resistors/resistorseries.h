@@ -36,9 +36,10 @@ public:
     // The member at `index` (from 0), in file order; 0 for a series or index outside the lists.
     qint64 ResistorInSeries(qint64 series, qint64 index) const;
 
-    // Style 0 ("American"): "4.7K", "47K", "1000" (a value is divided by 1000 only while above
-    // 1000, so 1 000 000 reads "1000K"). Any other style ("European"): "4K700". Suffixes K, M,
-    // G and T; larger values keep "T" with all their digits. A value that is not finite reads "-".
+    // Style 0 ("American"): "4.7K", "47K", "1000", "1.001K", with up to three decimals (a value
+    // is divided by 1000 only while above 1000, so 1 000 000 reads "1000K"). Any other style
+    // ("European"): "4K700". Suffixes K, M, G and T; larger values keep "T" with all their
+    // digits. A value that is not finite reads "-".
     static QString ResistorValueToText(double ohms, qint64 style);
     // The typed text as a number of ohms: no number reads 0, and no suffix is interpreted.
     static double ResistorValueFromText(QStringView text);

@@ -148,6 +148,8 @@ private slots:
         QTest::newRow("6800, a hair under 6.8 after division") << 6800.0 << qint64(0) << "6.8K";
         QTest::newRow("1 ohm from 100 x 0.01") << 100 * 0.01 << qint64(0) << "1";
         QTest::newRow("4.7 ohm from 470 x 0.01") << 470 * 0.01 << qint64(0) << "4.7";
+        // 1001 / 1000 is a hair under 1.001: the text keeps the last ohm.
+        QTest::newRow("1001") << 1001.0 << qint64(0) << "1.001K";
         QTest::newRow("terohms") << 4.7e12 << qint64(0) << "4.7T";
         QTest::newRow("past T the digits stay") << 2e15 << qint64(0) << "2000T";
         QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << qint64(0) << "-";
@@ -155,6 +157,8 @@ private slots:
         QTest::newRow("European 4700") << 4700.0 << qint64(1) << "4K700";
         QTest::newRow("European 2200") << 2200.0 << qint64(1) << "2K200";
         QTest::newRow("European 1050") << 1050.0 << qint64(1) << "1K50";
+        QTest::newRow("European 6800") << 6800.0 << qint64(1) << "6K800";
+        QTest::newRow("European 1001") << 1001.0 << qint64(1) << "1K1";
     }
 
     void valueText()
