@@ -147,9 +147,11 @@ void ResistorCalc::BuildValuesList()
             chosen = s;
     if (chosen < 0)
         return;
-    QList<QStringList> rows;
-    for (const QString& value : seriesListing(resistorData(), chosen, valueStyle()))
-        rows.append(QStringList{value});
+    // The series never change while the program runs: each listing is written once.
+    QList<QStringList>& rows = valueRows[{chosen, valueStyle()}];
+    if (rows.isEmpty())
+        for (const QString& value : seriesListing(resistorData(), chosen, valueStyle()))
+            rows.append(QStringList{value});
     list->addRows(rows);
 }
 

@@ -8,6 +8,9 @@
 #include "circuits/resistors/resistorsearch.h"
 #include "platform/calcwindow.h"
 
+#include <map>
+#include <utility>
+
 struct ResistorSearchPage;
 
 class ResistorCalc : public CalcWindow {
@@ -45,4 +48,5 @@ private:
     void search(const ResistorSearchPage& page);
 
     BestMatchTable matches;
+    std::map<std::pair<qint64, qint64>, QList<QStringList>> valueRows;  // by series and style
 };
