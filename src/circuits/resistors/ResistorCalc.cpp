@@ -68,10 +68,12 @@ struct ResistorSearchPage {
 
 namespace {
 
-const ResistorSearchPage kNearestSearch{"EditFieldValue", "NearestSeries", "NearestListbox", offerNearestValues, nullptr};
-const ResistorSearchPage kSeriesSearch{"EditFieldSeriesValue", "SeriesSeries", "SeriesListbox", offerSeriesPairs, seriesOhms};
+const ResistorSearchPage kNearestSearch{"EditFieldValue", "NearestSeries", "NearestListbox", offerNearestValues,
+                                        nullptr};
+const ResistorSearchPage kSeriesSearch{"EditFieldSeriesValue", "SeriesSeries", "SeriesListbox", offerSeriesPairs,
+                                       seriesOhms};
 const ResistorSearchPage kParallelSearch{"EditFieldParallelValue", "ParallelSeries", "ParallelListbox",
-                                               offerParallelPairs, parallelOhms};
+                                         offerParallelPairs, parallelOhms};
 
 void setHeadings(ListBox* list, std::initializer_list<const char*> headings)
 {

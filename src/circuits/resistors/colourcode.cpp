@@ -63,7 +63,8 @@ std::optional<ScaledValue> scaleToDigits(double ohms, int digitCount)
         return std::nullopt;
     // Shortest text that reads back as the same double: "4.705e+01".
     char buffer[40];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, ohms, std::chars_format::scientific);
+    const std::to_chars_result written =
+        std::to_chars(buffer, buffer + sizeof buffer, ohms, std::chars_format::scientific);
     const std::string_view text(buffer, std::size_t(written.ptr - buffer));
     const std::size_t e = text.find('e');
     std::string digits;

@@ -20,8 +20,8 @@ struct BandColour {
     int red, green, blue;
 };
 
-// The colour of code 0 to 11 (std::out_of_range for any other); the browns, oranges, yellows and violets are the drawn shades,
-// not the web colours of those names.
+// The colour of code 0 to 11 (std::out_of_range for any other); the browns, oranges, yellows
+// and violets are the drawn shades, not the web colours of those names.
 const BandColour& bandColour(int code);
 inline bool isColourCode(int code) { return code >= 0 && code < kCodeCount; }
 

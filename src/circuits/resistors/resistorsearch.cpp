@@ -224,7 +224,8 @@ void offerNearestValues(BestMatchTable& table, const ResistorClass& series, cons
 void offerSeriesPairs(BestMatchTable& table, const ResistorClass& series, const SeriesChoice& chosen, double wantedOhms)
 {
     // The same sum as seriesOhms.
-    offerPairs(table, series, chosen, wantedOhms, [](const Resistor& r1, const Resistor& r2) { return r1.ohms + r2.ohms; });
+    offerPairs(table, series, chosen, wantedOhms,
+               [](const Resistor& r1, const Resistor& r2) { return r1.ohms + r2.ohms; });
 }
 
 void offerParallelPairs(BestMatchTable& table, const ResistorClass& series, const SeriesChoice& chosen, double wantedOhms)

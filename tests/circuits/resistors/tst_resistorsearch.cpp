@@ -165,7 +165,8 @@ private slots:
         QCOMPARE(rows.size(), std::size_t(50));
         QCOMPARE(rows.front().absError, 41.0);
         QCOMPARE(rows.back().absError, 90.0);
-        QVERIFY(std::is_sorted(rows.begin(), rows.end(), [](const Match& a, const Match& b) { return a.absError < b.absError; }));
+        QVERIFY(std::is_sorted(rows.begin(), rows.end(),
+                               [](const Match& a, const Match& b) { return a.absError < b.absError; }));
     }
 
     // Offered out of turn into a full table, a pair that came earlier takes the place of its

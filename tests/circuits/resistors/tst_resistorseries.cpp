@@ -73,7 +73,8 @@ private slots:
         Members first192;
         for (int i = 0; i < 192; ++i)
             first192 << 100 + i;
-        QTest::newRow("lines after the 192nd are ignored") << lines << SeriesMembers{none, none, none, none, none, first192};
+        QTest::newRow("lines after the 192nd are ignored")
+            << lines << SeriesMembers{none, none, none, none, none, first192};
     }
 
     void fileLines()
