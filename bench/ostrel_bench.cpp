@@ -228,7 +228,7 @@ int main(int argc, char* argv[])
                 launcherMs / menuMs);
 
     MyApp app;
-    app.maxCableNum = 28;
+    app.LoadSharedData();
     SilentServices silent;
     installServices(&silent);
     std::printf("%-26s %12s %16s\n", "window", "build (ms)", "recompute (ms)");

@@ -1,5 +1,7 @@
 #include "settings/appproperties.h"
 
+#include "circuits/resistors/resistorseries.h"
+
 namespace {
 MyAppProperties* theApp = nullptr;
 }

@@ -6,7 +6,10 @@
 #include <QPageLayout>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 #include <optional>
+
+class ResistorClass;
 
 class MyAppProperties {
 public:
@@ -18,6 +21,7 @@ public:
     bool noUpdateCheck = false;         // true: no update check at start-up
     QString pageSetupSettings;          // the last confirmed page setup, for this run only
     std::optional<QPageLayout> pageSetup;
+    std::unique_ptr<ResistorClass> resistorData;  // the preferred-value series, loaded when the application opens
 
 protected:
     // The application object registers itself for its lifetime.

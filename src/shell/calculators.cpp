@@ -17,6 +17,8 @@
 #include "circuits/lc/FilterWindow.h"
 #include "circuits/lc/ImpedanceWindow.h"
 #include "circuits/lc/LCCalcWindow.h"
+#include "circuits/resistors/ResistorCalc.h"
+#include "circuits/resistors/ResistorColor.h"
 #include "circuits/small/PiAttenuator.h"
 #include "circuits/small/TeeAttenuatorWindow.h"
 #include "circuits/small/Timer555Window.h"
@@ -64,8 +66,6 @@ constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
 const char* const kNotBuiltYet[] = {
     "YagiWindow",
     "LongYagiWindow",
-    "ResistorCalc",
-    "ResistorColor",
 };
 
 const std::vector<WindowRow>& rows()
@@ -114,9 +114,9 @@ const std::vector<WindowRow>& rows()
          middle(18, 317, "Pi Network Filter")},
         {built<PiAttenuator>(), toolsItem("ToolsPiAttenuator", "Pi Attenuator", true, true),
          middle(19, 351, "Pi Attenuator")},
-        {notBuilt("ResistorCalc"), toolsItem("ToolsResistorCalc", "Resistor Calc", true, false),
+        {built<ResistorCalc>(), toolsItem("ToolsResistorCalc", "Resistor Calc", true, false),
          right(20, 46, "Resistor")},
-        {notBuilt("ResistorColor"), toolsItem("ToolsResistorColorCode", "Resistor Color Code", true, true),
+        {built<ResistorColor>(), toolsItem("ToolsResistorColorCode", "Resistor Color Code", true, true),
          right(21, 80, "Resistor Color Code")},
         {built<PathLossWindow>(), toolsItem("ToolsRFLinkBudget", "RF Link Budget", true, true),
          right(22, 114, "RF Link Budget")},

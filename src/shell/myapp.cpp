@@ -1,6 +1,8 @@
 #include "shell/myapp.h"
 
 #include "arithmetic/rfhelpers.h"
+#include "circuits/resistors/resistorseries.h"
+#include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/windowregistry.h"
 #include "settings/preferences.h"
@@ -91,12 +93,19 @@ void MyApp::addMenuHandlers()
 
 void MyApp::Event_Open()
 {
-    maxCableNum = kLastCableIndex;
+    LoadSharedData();
     ReadPrefs();
     Menu::instance().refresh();
     if (!noUpdateCheck)
         CheckForTheLatestVersion();
     showWindow(QStringLiteral("StartWindow"));
+}
+
+void MyApp::LoadSharedData()
+{
+    resistorData = std::make_unique<ResistorClass>();
+    resistorData->init(resistors());
+    maxCableNum = kLastCableIndex;
 }
 
 void MyApp::Event_Close() { WritePrefs(); }

@@ -16,6 +16,9 @@ public:
     // The Open event, once the event loop runs: loads the shared data, reads the preferences,
     // refreshes the menus, starts the update check and shows the launcher.
     void Event_Open();
+    // The first steps of the Open event: the preferred-value series loaded from its file, the
+    // last row of the cable table.
+    void LoadSharedData();
     // The Close event, raised once when the application quits: writes the preferences.
     void Event_Close();
     // The enabling rule for the items whose automatic enabling is off.

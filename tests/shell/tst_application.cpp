@@ -1,4 +1,5 @@
 // The application object: start-up, the window and File commands, page setup, help, quit.
+#include "circuits/resistors/resistorseries.h"
 #include "platform/resources.h"
 #include "settings/appversion.h"
 #include "settings/preferences.h"
@@ -32,8 +33,11 @@ private slots:
     {
         MyApp& app = testapp::start();
         app.maxCableNum = 0;
+        app.resistorData.reset();
         app.Event_Open();
         QCOMPARE(app.maxCableNum, 28);
+        QVERIFY(app.resistorData);
+        QCOMPARE(app.resistorData->NumberInSeries(5), 192);
         QCOMPARE(WindowRegistry::instance().frontWindow()->objectName(), QStringLiteral("StartWindow"));
         QVERIFY(Menu::instance().item(QStringLiteral("FileClose"))->isEnabled());
     }

@@ -1,6 +1,5 @@
 #include "testapp.h"
 
-#include "arithmetic/rfhelpers.h"
 #include "settings/versioncheck.h"
 #include "shell/myapp.h"
 
@@ -31,7 +30,7 @@ MyApp& start()
         updateCheckConfig().versionServer.clear();  // no test contacts a configured server
         recorder();
         auto* created = new MyApp();
-        created->maxCableNum = kLastCableIndex;
+        created->LoadSharedData();
         return created;
     }();
     return *app;

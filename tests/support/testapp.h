@@ -13,7 +13,8 @@ class MyApp;
 namespace testapp {
 
 // Creates the application object (once) with the settings in QStandardPaths' test mode, no
-// version server and a fresh recorder installed; maxCableNum is set as the Open event sets it.
+// version server and a fresh recorder installed; the resistor series and maxCableNum are set as
+// the Open event sets them.
 // No window is opened.
 MyApp& start();
 RecordingServices& recorder();
