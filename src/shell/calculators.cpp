@@ -5,6 +5,8 @@
 #include "antennas/wire/JPoleWindow.h"
 #include "antennas/wire/SuperJPoleWindow.h"
 #include "antennas/wire/VerticalWindow.h"
+#include "antennas/yagi/LongYagiWindow.h"
+#include "antennas/yagi/YagiWindow.h"
 #include "launcher/StartWindow.h"
 #include "levels/DbCalcWindow.h"
 #include "levels/PathLossWindow.h"
@@ -43,8 +45,8 @@ constexpr LauncherButton right(int index, int top, const char* caption) { return
 constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
 
 const char* const kNotBuiltYet[] = {
-    "HelixWindow",     "LogPeriodicWindow", "LoopAntennaWindow", "CubicQuadWindow",  "YagiWindow",
-    "LongYagiWindow",  "Timer555Window",    "GammaMatchWindow",  "FilterWindow",     "ImpedanceWindow",
+    "HelixWindow",     "LogPeriodicWindow", "LoopAntennaWindow", "CubicQuadWindow",
+    "Timer555Window",    "GammaMatchWindow",  "FilterWindow",     "ImpedanceWindow",
     "InductanceWindow", "LNetworkWindow",   "LCCalcWindow",      "PiNetworkWindow",  "PiAttenuator",
     "ResistorCalc",    "ResistorColor",     "SkinDepthWIndow",   "ZenerWindow",      "ToroidCalcWindow",
     "WireGaugeWindow", "WireInductanceWindow", "TeeAttenuatorWindow",
@@ -71,8 +73,8 @@ const std::vector<WindowRow>& rows()
         {notBuilt("CubicQuadWindow"), antennasItem("AntennasQuad", "Quad...", false, false), left(6, 250, "Quad")},
         {built<VerticalWindow>(), antennasItem("AntennasVertical", "Vertical...", false, false),
          left(7, 284, "Vertical")},
-        {notBuilt("YagiWindow"), antennasItem("AntennasYagi", "Yagi...", false, false), left(8, 318, "Yagi")},
-        {notBuilt("LongYagiWindow"), antennasItem("AntennasLongYagi", "Long Yagi...", true, true),
+        {built<YagiWindow>(), antennasItem("AntennasYagi", "Yagi...", false, false), left(8, 318, "Yagi")},
+        {built<LongYagiWindow>(), antennasItem("AntennasLongYagi", "Long Yagi...", true, true),
          left(9, 352, "Long Yagi")},
 
         {notBuilt("Timer555Window"), toolsItem("ToolsTimerCalc", "555 Timer Calc", true, true),
