@@ -147,10 +147,13 @@ double slowestRecomputeMs(const QString& windowClass, SilentServices& services)
         }));
     }
     QList<std::pair<QString, int>> buttons;
-    for (const QAbstractButton* button : windowInstance(windowClass)->findChildren<QAbstractButton*>()) {
+    CalcWindow* window = windowInstance(windowClass);
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         const QVariant index = button->property("Index");
-        if (!button->objectName().isEmpty())
-            buttons.append({button->objectName(), index.isValid() ? index.toInt() : -1});
+        const int at = index.isValid() ? index.toInt() : -1;
+        // Qt's own buttons (the menu bar's extension button) are no controls of the window.
+        if (!button->objectName().isEmpty() && window->hasControl(button->objectName(), at))
+            buttons.append({button->objectName(), at});
     }
     for (const auto& [name, index] : buttons) {
         QAbstractButton* button = windowInstance(windowClass)->button(name, index);

@@ -11,6 +11,14 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// 10^n. Up to 10^22 every power is exact, as std::pow gives it; the table spares the call.
+double powerOfTen(int n)
+{
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return n >= 0 && n < static_cast<int>(std::size(kExact)) ? kExact[n] : std::pow(10.0, n);
+}
+
 // Length of the longest prefix of text[from..] that is a decimal number without sign.
 qsizetype unsignedNumberLength(QStringView text, qsizetype from)
 {
@@ -89,12 +97,14 @@ QString formatMask(double value, QStringView mask)
     // Digits of |value| rounded to the mask's decimals, halves away from zero as a user
     // expects (0.25 with "#.0" is 0.3), in plain notation.
     double magnitude = std::fabs(value);
-    const double scale = std::pow(10.0, fracPlaces);
+    const double scale = powerOfTen(fracPlaces);
     if (magnitude * scale < 1e15)
         magnitude = std::round(magnitude * scale) / scale;
-    // Sized for the value: up to 309 integer digits plus the mask's decimals, none cut off.
-    std::string digits(std::snprintf(nullptr, 0, "%.*f", fracPlaces, magnitude), '\0');
-    std::snprintf(digits.data(), digits.size() + 1, "%.*f", fracPlaces, magnitude);
+    // The digits printf's "%.*f" writes, without its cost. Sized for the value: up to 309
+    // integer digits plus the mask's decimals, none cut off.
+    std::string digits(311 + fracPlaces, '\0');
+    digits.resize(std::to_chars(digits.data(), digits.data() + digits.size(), magnitude, std::chars_format::fixed,
+                                fracPlaces).ptr - digits.data());
     const std::size_t dot = digits.find('.');
     std::string intDigits = dot == std::string::npos ? digits : digits.substr(0, dot);
     std::string fracDigits = dot == std::string::npos ? std::string() : digits.substr(dot + 1);
@@ -116,6 +126,7 @@ QString formatMask(double value, QStringView mask)
     if (negative && !maskHasSign)
         number.prepend(u'-');
     QString out;
+    out.reserve(mask.size() + number.size() + 1);
     bool numberWritten = false;
     for (const QChar c : mask) {
         if (c == u'#' || c == u'0' || c == u'.') {
@@ -137,7 +148,7 @@ QString formatMask(double value, QStringView mask)
 
 double cutToDecimals(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
+    const double scale = powerOfTen(decimals);
     const double scaled = value * scale;
     // A value too large to scale has no decimals left to cut (any |x| >= 2^52 is whole).
     if (!std::isfinite(scaled))
