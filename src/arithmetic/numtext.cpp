@@ -11,6 +11,14 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
+// 10^n. Up to 10^22 every power is exact, as std::pow gives it; the table spares the call.
+double powerOfTen(int n)
+{
+    static constexpr double kExact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return n >= 0 && n < static_cast<int>(std::size(kExact)) ? kExact[n] : std::pow(10.0, n);
+}
+
 // Length of the longest prefix of text[from..] that is a decimal number without sign.
 qsizetype unsignedNumberLength(QStringView text, qsizetype from)
 {
@@ -98,7 +106,7 @@ QString formatMask(double value, QStringView mask)
     // Digits of |value| rounded to the mask's decimals, halves away from zero as a user
     // expects (0.25 with "#.0" is 0.3), in plain notation.
     double magnitude = std::fabs(value);
-    const double scale = std::pow(10.0, fracPlaces);
+    const double scale = powerOfTen(fracPlaces);
     if (magnitude * scale < 1e15)
         magnitude = std::round(magnitude * scale) / scale;
     // Room for the largest double's 309 integer digits, the point and the mask's decimals; on
@@ -161,7 +169,7 @@ QString formatMask(double value, QStringView mask)
 
 double cutToDecimals(double value, int decimals)
 {
-    const double scale = std::pow(10.0, decimals);
+    const double scale = powerOfTen(decimals);
     const double scaled = value * scale;
     // A value too large to scale has no decimals left to cut (any |x| >= 2^52 is whole).
     if (!std::isfinite(scaled))

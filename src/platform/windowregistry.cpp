@@ -1,5 +1,7 @@
 #include "platform/windowregistry.h"
 
+#include <stdexcept>
+
 WindowRegistry& WindowRegistry::instance()
 {
     static WindowRegistry registry;
@@ -42,14 +44,12 @@ CalcWindow* windowInstance(const QString& className)
     for (const WindowClass& windowClass : WindowRegistry::instance().windowClasses())
         if (className == QLatin1String(windowClass.name))
             return windowClass.create();
-    return nullptr;
+    throw std::logic_error("no window class named " + className.toStdString());
 }
 
 void showWindow(const QString& className)
 {
     CalcWindow* window = windowInstance(className);
-    if (!window)
-        return;
     window->show();
     window->raise();
     window->activateWindow();

@@ -57,8 +57,9 @@ CalcWindow* createWindow()
     return window;
 }
 
-// The open window of the class, or a new one; nullptr for a class that is not built.
+// The open window of the class, or a new one; a name that is no window class throws
+// std::logic_error.
 CalcWindow* windowInstance(const QString& className);
 
-// Gets the window of the class and shows it in front; does nothing for a class not built.
+// Gets the window of the class and shows it in front.
 void showWindow(const QString& className);

@@ -9,6 +9,8 @@
 #include "antennas/wire/JPoleWindow.h"
 #include "antennas/wire/SuperJPoleWindow.h"
 #include "antennas/wire/VerticalWindow.h"
+#include "antennas/yagi/LongYagiWindow.h"
+#include "antennas/yagi/YagiWindow.h"
 #include "circuits/conductors/SkinDepthWIndow.h"
 #include "circuits/conductors/WireGaugeWindow.h"
 #include "circuits/inductors/InductanceWindow.h"
@@ -44,8 +46,6 @@ WindowClass built()
     return {W::staticMetaObject.className(), &createWindow<W>};
 }
 
-constexpr WindowClass notBuilt(const char* name) { return {name, nullptr}; }
-
 constexpr MenuCommand fileItem(const char* item, bool result) { return {MenuPlace::File, item, nullptr, true, result}; }
 constexpr MenuCommand antennasItem(const char* item, const char* caption, bool autoEnable, bool result)
 {
@@ -62,11 +62,6 @@ constexpr LauncherButton left(int index, int top, const char* caption) { return 
 constexpr LauncherButton middle(int index, int top, const char* caption) { return {index, 213, top, 170, caption}; }
 constexpr LauncherButton right(int index, int top, const char* caption) { return {index, 413, top, 170, caption}; }
 constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
-
-const char* const kNotBuiltYet[] = {
-    "YagiWindow",
-    "LongYagiWindow",
-};
 
 const std::vector<WindowRow>& rows()
 {
@@ -89,8 +84,8 @@ const std::vector<WindowRow>& rows()
         {built<CubicQuadWindow>(), antennasItem("AntennasQuad", "Quad...", false, false), left(6, 250, "Quad")},
         {built<VerticalWindow>(), antennasItem("AntennasVertical", "Vertical...", false, false),
          left(7, 284, "Vertical")},
-        {notBuilt("YagiWindow"), antennasItem("AntennasYagi", "Yagi...", false, false), left(8, 318, "Yagi")},
-        {notBuilt("LongYagiWindow"), antennasItem("AntennasLongYagi", "Long Yagi...", true, true),
+        {built<YagiWindow>(), antennasItem("AntennasYagi", "Yagi...", false, false), left(8, 318, "Yagi")},
+        {built<LongYagiWindow>(), antennasItem("AntennasLongYagi", "Long Yagi...", true, true),
          left(9, 352, "Long Yagi")},
 
         {built<Timer555Window>(), toolsItem("ToolsTimerCalc", "555 Timer Calc", true, true),
@@ -147,13 +142,10 @@ const std::vector<WindowRow>& rows()
 
 std::span<const WindowRow> windowTable() { return rows(); }
 
-std::span<const char* const> calculatorsNotBuiltYet() { return kNotBuiltYet; }
-
-std::vector<WindowClass> builtWindowClasses()
+std::vector<WindowClass> windowClasses()
 {
     std::vector<WindowClass> classes;
     for (const WindowRow& row : rows())
-        if (row.window.create)
-            classes.push_back(row.window);
+        classes.push_back(row.window);
     return classes;
 }

@@ -1,8 +1,6 @@
 // The one table of the suite's windows: for each, its window class, its item in the menus and
 // its button on the launcher. The launcher, the Antennas and Tools menus, their commands and
-// enabling, and the window registry are all made from it. A calculator that is not built yet
-// names its class and stands in the list of calculators not built yet; its button and item are
-// present and do nothing.
+// enabling, and the window registry are all made from it.
 #pragma once
 
 #include "platform/windowregistry.h"
@@ -29,7 +27,7 @@ struct LauncherButton {
 };
 
 struct WindowRow {
-    WindowClass window;  // create is nullptr while the calculator is not built
+    WindowClass window;
     MenuCommand command;
     LauncherButton button;
 };
@@ -37,8 +35,5 @@ struct WindowRow {
 // Every window of the suite, the menu items in menu order.
 std::span<const WindowRow> windowTable();
 
-// The calculators whose windows are not built yet, by class name.
-std::span<const char* const> calculatorsNotBuiltYet();
-
-// The classes of the table that are built, for the window registry.
-std::vector<WindowClass> builtWindowClasses();
+// The classes of the table, for the window registry.
+std::vector<WindowClass> windowClasses();

@@ -57,7 +57,7 @@ QPageLayout pageLayoutFromText(const QString& text)
 
 MyApp::MyApp()
 {
-    WindowRegistry::instance().setWindowClasses(builtWindowClasses());
+    WindowRegistry::instance().setWindowClasses(windowClasses());
     WindowRegistry::instance().setMenuBarFactory([] { return Menu::instance().createMenuBar(); });
     Menu::instance().setEnablingHook([this] { Event_EnableMenuItems(); });
     addMenuHandlers();

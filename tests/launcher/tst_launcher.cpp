@@ -6,18 +6,6 @@
 #include <QLabel>
 #include <QtTest>
 
-namespace {
-
-bool isBuilt(const QString& windowClass)
-{
-    for (const WindowClass& built : WindowRegistry::instance().windowClasses())
-        if (windowClass == QLatin1String(built.name))
-            return true;
-    return false;
-}
-
-} // namespace
-
 class TestLauncher : public WindowTest {
     Q_OBJECT
 private slots:
@@ -98,10 +86,6 @@ private slots:
 
         const qsizetype before = WindowRegistry::instance().openWindows().size();
         button->click();
-        if (!isBuilt(opens)) {
-            QCOMPARE(WindowRegistry::instance().openWindows().size(), before);
-            return;
-        }
         CalcWindow* opened = WindowRegistry::instance().findOpen(opens);
         QVERIFY2(opened, qPrintable(opens));
         QCOMPARE(WindowRegistry::instance().frontWindow(), opened);

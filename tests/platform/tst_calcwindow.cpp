@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(WindowRegistry::instance().openWindows(), (QList<CalcWindow*>{probe, launcher}));
         probe->close();
         QCOMPARE(WindowRegistry::instance().openWindows(), QList<CalcWindow*>{launcher});
-        QVERIFY(!windowInstance(QStringLiteral("NoSuchWindow")));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, windowInstance(QStringLiteral("NoSuchWindow")));
     }
 
     // Each line of the class list builds a window of its own class, so the window is found
