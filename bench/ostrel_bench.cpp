@@ -48,7 +48,7 @@ const std::vector<BenchCase>& benchCases() { return registeredCases(); }
 
 namespace {
 
-constexpr int kStarts = 15;
+constexpr int kStarts = 25;
 constexpr int kRecomputeRepeats = 200;
 
 // Child mode: show the window, report once it is exposed, quit.
@@ -79,18 +79,20 @@ int showAndReport(const QString& mode)
     return QApplication::exec();
 }
 
-double medianStartMs(const QString& mode)
+double startMs(const QString& mode)
 {
-    std::vector<double> times;
-    for (int i = 0; i < kStarts; ++i) {
-        QProcess child;
-        QElapsedTimer clock;
-        clock.start();
-        child.start(QCoreApplication::applicationFilePath(), {mode});
-        child.waitForReadyRead(10000);
-        times.push_back(clock.nsecsElapsed() / 1e6);
-        child.waitForFinished(10000);
-    }
+    QProcess child;
+    QElapsedTimer clock;
+    clock.start();
+    child.start(QCoreApplication::applicationFilePath(), {mode});
+    child.waitForReadyRead(10000);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    child.waitForFinished(10000);
+    return ms;
+}
+
+double median(std::vector<double> times)
+{
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
 }
@@ -136,8 +138,7 @@ double medianBuildMs(const WindowClass& windowClass)
         times.push_back(clock.nsecsElapsed() / 1e6);
         closeEveryWindow();
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 // The mean of at least three runs, and of as many as fit in about a tenth of a second.
@@ -167,10 +168,13 @@ double slowestRecomputeMs(const QString& windowClass, SilentServices& services)
 
     double slowest = 0;
     for (const Key& key : keys) {
+        // On screen and painted, as the window stands when the user edits it.
+        showWindow(windowClass);
+        QCoreApplication::processEvents();
         CalcWindow* window = windowInstance(windowClass);
         switch (key.kind) {
         case ControlKind::TextField: {
-            QLineEdit* field = window->field(key.name);
+            QLineEdit* field = window->field(key.name, key.index);
             const QString text = field->text();
             // As the user types: the text changes and the edit is reported.
             slowest = std::max(slowest, repeatedMs([field, &text] {
@@ -219,18 +223,27 @@ int main(int argc, char* argv[])
     if (args.size() > 1)
         return showAndReport(args[1]);
 
-    const double launcherMs = medianStartMs(QStringLiteral("--launcher"));
-    const double bareMs = medianStartMs(QStringLiteral("--bare"));
-    const double menuMs = medianStartMs(QStringLiteral("--bare-menu"));
+    // The three kinds of start take turns, and each ratio is the median of the rounds' own
+    // ratios, so that a change in the machine's load weighs on both sides of it.
+    std::vector<double> launcherTimes, bareTimes, menuTimes, bareRatios, menuRatios;
+    for (int i = 0; i < kStarts; ++i) {
+        launcherTimes.push_back(startMs(QStringLiteral("--launcher")));
+        bareTimes.push_back(startMs(QStringLiteral("--bare")));
+        menuTimes.push_back(startMs(QStringLiteral("--bare-menu")));
+        bareRatios.push_back(launcherTimes.back() / bareTimes.back());
+        menuRatios.push_back(launcherTimes.back() / menuTimes.back());
+    }
     std::printf("start-up to launcher shown: %.1f ms; bare QMainWindow: %.1f ms; ratio %.2f\n",
-                launcherMs, bareMs, launcherMs / bareMs);
-    std::printf("QMainWindow with a one-menu bar: %.1f ms; launcher against it: ratio %.2f (target <= 1.2)\n", menuMs,
-                launcherMs / menuMs);
+                median(launcherTimes), median(bareTimes), median(bareRatios));
+    std::printf("QMainWindow with a one-menu bar: %.1f ms; launcher against it: ratio %.2f (target <= 1.2)\n",
+                median(menuTimes), median(menuRatios));
 
+    // The application as it starts: its data loaded and the launcher shown and painted.
     MyApp app;
-    app.LoadSharedData();
     SilentServices silent;
     installServices(&silent);
+    app.Event_Open();
+    QCoreApplication::processEvents();
     std::printf("%-26s %12s %16s\n", "window", "build (ms)", "recompute (ms)");
     for (const WindowClass& windowClass : WindowRegistry::instance().windowClasses()) {
         const double buildMs = medianBuildMs(windowClass);

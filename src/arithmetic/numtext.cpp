@@ -91,16 +91,20 @@ QString integerToText(qint64 value) { return QString::number(value); }
 
 QString formatMask(double value, QStringView mask)
 {
-    const qsizetype point = mask.indexOf(u'.');
-    const QStringView intMask = point < 0 ? mask : mask.left(point);
-    const QStringView fracMask = point < 0 ? QStringView() : mask.mid(point + 1);
-
     int requiredInt = 0, fracPlaces = 0, requiredFrac = 0;
-    for (QChar c : intMask)
-        if (c == u'0') ++requiredInt;
-    for (QChar c : fracMask) {
-        if (c == u'#' || c == u'0') ++fracPlaces;
-        if (c == u'0') requiredFrac = fracPlaces;  // required up to the last '0'
+    bool inFraction = false, maskHasSign = false;
+    for (const QChar c : mask) {
+        if (c == u'.' && !inFraction) {
+            inFraction = true;
+        } else if (c == u'+' || c == u'-') {
+            maskHasSign = true;
+        } else if (inFraction && (c == u'#' || c == u'0')) {
+            ++fracPlaces;
+            if (c == u'0')
+                requiredFrac = fracPlaces;  // required up to the last '0'
+        } else if (!inFraction && c == u'0') {
+            ++requiredInt;
+        }
     }
 
     // Digits of |value| rounded to the mask's decimals, halves away from zero as a user
@@ -132,38 +136,42 @@ QString formatMask(double value, QStringView mask)
     while (static_cast<int>(fracDigits.size()) > requiredFrac && fracDigits.back() == '0')
         fracDigits.remove_suffix(1);
 
-    QString number;
-    number.reserve(qsizetype(requiredInt + intDigits.size() + fracDigits.size() + 2));
-    if (negative && !(mask.contains(u'+') || mask.contains(u'-')))
-        number += u'-';
-    for (int pad = static_cast<int>(intDigits.size()); pad < requiredInt; ++pad)
-        number += u'0';
-    number += QLatin1StringView(intDigits.data(), qsizetype(intDigits.size()));
-    if (!fracDigits.empty()) {
-        number += u'.';
-        number += QLatin1StringView(fracDigits.data(), qsizetype(fracDigits.size()));
-    }
-
     // Lay the number out in the mask: literals and sign characters kept in place, the digit
-    // run replaced once. A mask without a sign character got the minus before the number.
-    QString out;
-    out.reserve(number.size() + mask.size());
+    // run replaced once. A mask without a sign character gets the minus before the number.
+    const int padding = std::max(0, requiredInt - static_cast<int>(intDigits.size()));
+    QString out(mask.size() + padding + qsizetype(digits.size()) + 2, Qt::Uninitialized);
+    QChar* next = out.data();
+    const auto writeNumber = [&] {
+        if (negative && !maskHasSign)
+            *next++ = u'-';
+        for (int i = 0; i < padding; ++i)
+            *next++ = u'0';
+        for (const char digit : intDigits)
+            *next++ = QLatin1Char(digit);
+        if (!fracDigits.empty()) {
+            *next++ = u'.';
+            for (const char digit : fracDigits)
+                *next++ = QLatin1Char(digit);
+        }
+    };
     bool numberWritten = false;
     for (const QChar c : mask) {
         if (c == u'#' || c == u'0' || c == u'.') {
             if (!numberWritten)
-                out += number;
+                writeNumber();
             numberWritten = true;
         } else if (c == u'+') {
-            out += negative ? u'-' : u'+';
+            *next++ = negative ? u'-' : u'+';
         } else if (c == u'-') {
-            if (negative) out += u'-';
+            if (negative)
+                *next++ = u'-';
         } else {
-            out += c;
+            *next++ = c;
         }
     }
     if (!numberWritten)
-        out += number;
+        writeNumber();
+    out.truncate(next - out.constData());
     return out;
 }
 

@@ -1,11 +1,111 @@
 #include "platform/listbox.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
+#include <algorithm>
+#include <numeric>
 #include <stdexcept>
 
-ListBox::ListBox(int columns, QWidget* parent) : QTreeWidget(parent)
+// The cells of a list box, row by row, each row holding exactly one cell per column.
+class ListBoxModel final : public QAbstractTableModel {
+public:
+    ListBoxModel(int columns, QObject* parent)
+        : QAbstractTableModel(parent), headings(columns), alignments(columns, Qt::AlignLeft)
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(rows.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : int(headings.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            return rows[index.row()][index.column()];
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(alignments[index.column()] | Qt::AlignVCenter);
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal)
+            return {};
+        if (role == Qt::DisplayRole)
+            return headings[section];
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(alignments[section] | Qt::AlignVCenter);
+        return {};
+    }
+
+    // Rows made to the column count: missing cells empty, extra ones dropped.
+    void append(const QList<QStringList>& added)
+    {
+        if (added.isEmpty())
+            return;
+        beginInsertRows(QModelIndex(), int(rows.size()), int(rows.size() + added.size() - 1));
+        rows.reserve(rows.size() + added.size());
+        for (const QStringList& cells : added) {
+            QStringList row = cells.mid(0, headings.size());
+            while (row.size() < headings.size())
+                row.append(QString());
+            rows.append(std::move(row));
+        }
+        endInsertRows();
+    }
+    void clear()
+    {
+        beginResetModel();
+        rows.clear();
+        endResetModel();
+    }
+    void remove(int row)
+    {
+        beginRemoveRows(QModelIndex(), row, row);
+        rows.removeAt(row);
+        endRemoveRows();
+    }
+    void set(int row, int column, const QString& text)
+    {
+        rows[row][column] = text;
+        emit dataChanged(index(row, column), index(row, column));
+    }
+    void sortRows(int column, Qt::SortOrder order)
+    {
+        emit layoutAboutToBeChanged();
+        QList<int> oldRowAt(rows.size());
+        std::iota(oldRowAt.begin(), oldRowAt.end(), 0);
+        std::stable_sort(oldRowAt.begin(), oldRowAt.end(), [&](int a, int b) {
+            const int compared = rows[a][column].compare(rows[b][column]);
+            return order == Qt::AscendingOrder ? compared < 0 : compared > 0;
+        });
+        QList<QStringList> sorted;
+        sorted.reserve(rows.size());
+        QModelIndexList from, to;
+        for (int newRow = 0; newRow < int(oldRowAt.size()); ++newRow) {
+            sorted.append(std::move(rows[oldRowAt[newRow]]));
+            for (int c = 0; c < columnCount(); ++c) {
+                from.append(index(oldRowAt[newRow], c));
+                to.append(index(newRow, c));
+            }
+        }
+        rows = std::move(sorted);
+        changePersistentIndexList(from, to);
+        emit layoutChanged();
+    }
+
+    QList<QStringList> rows;
+    QStringList headings;
+    QList<Qt::Alignment> alignments;
+};
+
+ListBox::ListBox(int columns, QWidget* parent)
+    : QTreeView(parent), m_model(new ListBoxModel(std::max(columns, 1), this))
 {
-    setColumnCount(std::max(columns, 1));
+    setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -14,7 +114,6 @@ ListBox::ListBox(int columns, QWidget* parent) : QTreeWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHeaderLabels(QStringList(columnCount(), QString()));
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
     header()->setStretchLastSection(false);
@@ -23,56 +122,59 @@ ListBox::ListBox(int columns, QWidget* parent) : QTreeWidget(parent)
         if (!(m_sortHandler && m_sortHandler(column)))
             sortByColumn(column);
     });
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int column) {
-        emit cellClicked(indexOfTopLevelItem(item), column);
-    });
+    connect(this, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& index) { emit cellClicked(index.row(), index.column()); });
     // Until widths are given, the columns share the width equally.
     m_columnShares = QList<double>(columnCount(), 1.0 / columnCount());
 }
 
-void ListBox::deleteAllRows() { clear(); }
+int ListBox::rowCount() const { return int(m_model->rows.size()); }
+int ListBox::columnCount() const { return int(m_model->headings.size()); }
 
-void ListBox::addRow(const QString& firstCell) { addTopLevelItem(new QTreeWidgetItem(QStringList{firstCell})); }
+void ListBox::deleteAllRows() { m_model->clear(); }
 
-void ListBox::addRows(const QList<QStringList>& rows)
-{
-    QList<QTreeWidgetItem*> items;
-    items.reserve(rows.size());
-    for (const QStringList& cells : rows)
-        items.append(new QTreeWidgetItem(cells.mid(0, columnCount())));
-    addTopLevelItems(items);
-}
+void ListBox::addRow(const QString& firstCell) { m_model->append({QStringList{firstCell}}); }
+
+void ListBox::addRows(const QList<QStringList>& rows) { m_model->append(rows); }
 
 void ListBox::removeRow(int row)
 {
     checkRow(row);
-    delete takeTopLevelItem(row);
+    m_model->remove(row);
 }
 
 QString ListBox::cell(int row, int column) const
 {
     checkRow(row);
     checkColumn(column);
-    return topLevelItem(row)->text(column);
+    return m_model->rows[row][column];
 }
 
 void ListBox::setCell(int row, int column, const QString& text)
 {
     checkRow(row);
     checkColumn(column);
-    topLevelItem(row)->setText(column, text);
+    m_model->set(row, column, text);
+}
+
+QRect ListBox::cellRect(int row, int column) const
+{
+    checkRow(row);
+    checkColumn(column);
+    return visualRect(m_model->index(row, column));
 }
 
 QString ListBox::heading(int column) const
 {
     checkColumn(column);
-    return headerItem()->text(column);
+    return m_model->headings[column];
 }
 
 void ListBox::setHeading(int column, const QString& text)
 {
     checkColumn(column);
-    headerItem()->setText(column, text);
+    m_model->headings[column] = text;
+    emit m_model->headerDataChanged(Qt::Horizontal, column, column);
 }
 
 void ListBox::setColumnWidths(const QString& percentages)
@@ -89,15 +191,22 @@ void ListBox::setColumnWidths(const QString& percentages)
 void ListBox::setColumnAlignment(int column, Qt::Alignment alignment)
 {
     checkColumn(column);
-    headerItem()->setTextAlignment(column, alignment);
-    for (int row = 0; row < rowCount(); ++row)
-        topLevelItem(row)->setTextAlignment(column, alignment);
+    m_model->alignments[column] = alignment & Qt::AlignHorizontal_Mask;
+    emit m_model->headerDataChanged(Qt::Horizontal, column, column);
+    if (rowCount() > 0)
+        emit m_model->dataChanged(m_model->index(0, column), m_model->index(lastIndex(), column));
+}
+
+Qt::Alignment ListBox::columnAlignment(int column) const
+{
+    checkColumn(column);
+    return m_model->alignments[column];
 }
 
 int ListBox::selectedRow() const
 {
-    const QList<QTreeWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : indexOfTopLevelItem(selected.first());
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void ListBox::setSelectedRow(int row)
@@ -107,7 +216,7 @@ void ListBox::setSelectedRow(int row)
         return;
     }
     checkRow(row);
-    setCurrentItem(topLevelItem(row));
+    setCurrentIndex(m_model->index(row, 0));
 }
 
 void ListBox::sortByColumn(int column)
@@ -116,12 +225,12 @@ void ListBox::sortByColumn(int column)
     m_sortOrder = column == m_sortedColumn && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder
                                                                                  : Qt::AscendingOrder;
     m_sortedColumn = column;
-    sortItems(column, m_sortOrder);
+    m_model->sortRows(column, m_sortOrder);
 }
 
 void ListBox::resizeEvent(QResizeEvent* event)
 {
-    QTreeWidget::resizeEvent(event);
+    QTreeView::resizeEvent(event);
     applyColumnWidths();
 }
 

@@ -137,8 +137,11 @@ private slots:
         list->addRow(QStringLiteral("before"));
         list->setColumnAlignment(1, Qt::AlignRight);
         list->addRows({{"after", "1"}});
-        QCOMPARE(list->topLevelItem(0)->textAlignment(1), int(Qt::AlignRight));
-        QCOMPARE(list->headerItem()->textAlignment(1), int(Qt::AlignRight));
+        for (int row : {0, 1})
+            QCOMPARE(list->model()->index(row, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                     Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(list->model()->headerData(1, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                 Qt::AlignRight | Qt::AlignVCenter);
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, list->setColumnWidths(QStringLiteral("50%,50%")));
     }
 
@@ -148,26 +151,27 @@ private slots:
         window.show();
         ListBox* list = window.listBox("Rows");
         list->addRows({{"a", "1", "x"}, {"b", "2", "y"}});
-        const QRect cell = list->visualRect(list->model()->index(1, 2));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->cellRect(1, 2).center());
         QCOMPARE(window.clicked, (QList<QPoint>{QPoint(2, 1)}));
         QCOMPARE(list->selectedRow(), 1);
     }
 
     // A heading click sorts by that column, ascending then descending, unless the handler
-    // keeps the order.
+    // keeps the order; the selected row stays selected.
     void headingClickSortsUnlessTheHandlerKeepsTheOrder()
     {
         KindsWindow window;
         window.show();
         ListBox* list = window.listBox("Rows");
         list->addRows({{"b", "2"}, {"c", "1"}, {"a", "3"}});
+        list->setSelectedRow(1);  // "c"
         const auto clickHeading = [list](int section) {
             const int x = list->header()->sectionViewportPosition(section) + list->header()->sectionSize(section) / 2;
             QTest::mouseClick(list->header()->viewport(), Qt::LeftButton, {}, QPoint(x, 5));
         };
         clickHeading(0);
         QCOMPARE(column(list, 0), (QStringList{"a", "b", "c"}));
+        QCOMPARE(list->selectedRow(), 2);  // the selection goes with its row
         clickHeading(0);
         QCOMPARE(column(list, 0), (QStringList{"c", "b", "a"}));
         window.keepOrderColumn = 1;

@@ -1,6 +1,7 @@
 #include "testapp.h"
 
 #include "settings/versioncheck.h"
+#include "platform/listbox.h"
 #include "shell/myapp.h"
 
 #include <QAbstractButton>
@@ -9,11 +10,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTest>
-#include <QTreeWidget>
 
 namespace testapp {
 
@@ -65,18 +63,10 @@ QStringList visibleTexts(const QWidget* window, const QString& typed)
     for (const QComboBox* popup : window->findChildren<QComboBox*>())
         for (int row = 0; row < popup->count(); ++row)
             texts << popup->itemText(row);
-    for (const QListWidget* list : window->findChildren<QListWidget*>())
-        for (int row = 0; row < list->count(); ++row)
-            texts << list->item(row)->text();
-    for (const QTableWidget* table : window->findChildren<QTableWidget*>())
-        for (int row = 0; row < table->rowCount(); ++row)
-            for (int column = 0; column < table->columnCount(); ++column)
-                if (const QTableWidgetItem* item = table->item(row, column))
-                    texts << item->text();
-    for (const QTreeWidget* tree : window->findChildren<QTreeWidget*>())
-        for (int row = 0; row < tree->topLevelItemCount(); ++row)
-            for (int column = 0; column < tree->columnCount(); ++column)
-                texts << tree->topLevelItem(row)->text(column);
+    for (const ListBox* list : window->findChildren<ListBox*>())
+        for (int row = 0; row < list->rowCount(); ++row)
+            for (int column = 0; column < list->columnCount(); ++column)
+                texts << list->cell(row, column);
     return texts;
 }
 

@@ -38,7 +38,7 @@ int rowNamed(const ListBox* list, const QString& metal)
 void clickCell(SkinDepthWIndow* w, int row, int column)
 {
     ListBox* list = w->listBox("Listbox1");
-    list->scrollToItem(list->topLevelItem(row));
+    list->scrollTo(list->model()->index(row, 0));
     const QRect cell = list->visualRect(list->model()->index(row, column));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }
