@@ -1,11 +1,13 @@
 // Measures, in one run:
 //  - the time from process start to the launcher on screen, against a bare QMainWindow shown
-//    the same way (each in a child process of this program, median of several starts), and
-//    against a QMainWindow with a one-menu bar, which pays Qt's font set-up as the launcher does
-//    (a window without text defers it until exit);
-//  - the time to build each window class that exists (construction and Open event);
-//  - the time of one recomputation per window: the slowest of its text fields' change handlers
-//    and of its buttons that compute in place (a Calculate button, a radio button).
+//    the same way (each in a child process of this program, the kinds of start taking turns),
+//    and against a QMainWindow with a one-menu bar, which pays Qt's font set-up as the launcher
+//    does (a window without text defers it until exit);
+//  - the time to build each window class (construction and Open events, median of five);
+//  - the time of one recomputation per window, shown and painted: the slowest of its text
+//    fields' change handlers, its buttons that compute in place (a Calculate button, a radio
+//    button) and its timers;
+//  - the timed cases that the calculators' bench files register.
 // Targets: start-up at most 1.2 times the window with a one-menu bar, every window built in
 // under 5 ms, every recomputation under 0.02 ms, each registered case under its own target.
 #include "benchcase.h"
