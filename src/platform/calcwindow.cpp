@@ -5,6 +5,7 @@
 #include "platform/calctimer.h"
 #include "platform/drawncontrols.h"
 #include "platform/listbox.h"
+#include "platform/systemfont.h"
 #include "platform/tabpanel.h"
 #include "platform/updownarrows.h"
 #include "platform/windowregistry.h"
@@ -128,6 +129,8 @@ CalcWindow::CalcWindow(const char* className, const WindowDesign& design)
     setObjectName(QString::fromLatin1(className));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(design.title));
+    // The menu bar and the content area inherit it, and so do canvases and figures.
+    setFont(systemFont());
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
@@ -209,8 +212,7 @@ void CalcWindow::createControls(std::span<const ControlSpec> specs)
             widget->setGeometry(rect);
         if (spec.anchors != (AnchorLeft | AnchorTop))
             m_anchored.push_back({widget, rect, spec.anchors});
-        QFont font = widget->font();
-        font.setPixelSize(spec.fontSize);
+        QFont font = systemFont(spec.fontSize);
         font.setBold(spec.flags & ControlSpec::Bold);
         font.setItalic(spec.flags & ControlSpec::Italic);
         font.setUnderline(spec.flags & ControlSpec::Underline);
@@ -463,7 +465,7 @@ void CalcWindow::write(const ControlName& name, const QString& text)
 {
     const ControlEntry& found = entry(name, -1);
     switch (found.kind) {
-    case ControlKind::TextField: static_cast<QLineEdit*>(found.object)->setText(text); return;
+    case ControlKind::TextField: writeFieldText(static_cast<QLineEdit*>(found.object), text); return;
     case ControlKind::Label: static_cast<QLabel*>(found.object)->setText(text); return;
     case ControlKind::ComboBox: static_cast<QComboBox*>(found.object)->setEditText(text); return;
     default: fail(describe(found.name, -1) + " is a " + kindName(found.kind) + ", which has no text");
@@ -570,7 +572,7 @@ void CalcWindow::bindStepper(const ControlName& arrowsName, const char* fieldNam
 {
     QLineEdit* stepped = field(fieldName);
     const auto step = [stepped](const ArrowStep& rule) {
-        stepped->setText(numtext::numberToText(stepValue(numtext::textToNumber(stepped->text()), rule)));
+        writeFieldText(stepped, numtext::numberToText(stepValue(numtext::textToNumber(stepped->text()), rule)));
     };
     onUpDown(arrowsName, [step, up] { step(up); }, [step, down] { step(down); });
 }
@@ -606,10 +608,19 @@ void fillPopup(QComboBox* popup, const QStringList& rows)
     popup->blockSignals(wasBlocked);
 }
 
+void writeFieldText(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    // Qt leaves the cursor after the last character, which scrolls a long number to its end.
+    // A field the user is typing in keeps the cursor where Qt puts it.
+    if (!field->hasFocus())
+        field->setCursorPosition(0);
+}
+
 void setFieldText(QLineEdit* field, const QString& text)
 {
     if (field->text() == text)
         emit field->textChanged(text);
     else
-        field->setText(text);
+        writeFieldText(field, text);
 }

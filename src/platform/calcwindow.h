@@ -198,6 +198,10 @@ private:
 // Replaces a pop-up's rows without raising a change; afterwards no row is selected.
 void fillPopup(QComboBox* popup, const QStringList& rows);
 
+// Writes a field's text from code, shown from its first character: results are read from their
+// first digit. Every write of field text from code goes through here.
+void writeFieldText(QLineEdit* field, const QString& text);
+
 // Sets a field's text and runs its text-change handler even when the text is unchanged, as a
 // window's Open event expects of setting a field from code.
 void setFieldText(QLineEdit* field, const QString& text);

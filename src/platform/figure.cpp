@@ -1,5 +1,7 @@
 #include "platform/figure.h"
 
+#include "platform/systemfont.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -10,11 +12,9 @@ namespace {
 
 using Kind = FigurePrimitive::Kind;
 
-// Text measured in `pixels`, wrapped at `wrapWidth`.
-int wrappedHeight(const QFont& base, int pixels, const QString& text, int wrapWidth)
+// Text measured in a pixel-sized font, wrapped at `wrapWidth`.
+int wrappedHeight(const QFont& font, const QString& text, int wrapWidth)
 {
-    QFont font = base;
-    font.setPixelSize(pixels);
     return QFontMetrics(font).boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap, text).height();
 }
 
@@ -77,9 +77,7 @@ void PainterFigureSink::setPenSize(int width, int height)
 
 void PainterFigureSink::setTextSize(int pixels)
 {
-    QFont font = m_painter.font();
-    font.setPixelSize(pixels);
-    m_painter.setFont(font);
+    m_painter.setFont(systemFont(pixels));
 }
 
 void PainterFigureSink::line(QPoint from, QPoint to) { m_painter.drawLine(from, to); }
@@ -118,9 +116,7 @@ void PainterFigureSink::text(QPoint baselineStart, const QString& text) { m_pain
 
 int PainterFigureSink::textHeight(const QString& text, int wrapWidth) const
 {
-    const QFont& font = m_painter.font();
-    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontMetrics(font).height();
-    return wrappedHeight(font, pixels, text, wrapWidth);
+    return wrappedHeight(m_painter.font(), text, wrapWidth);
 }
 
 void RecordingFigureSink::setColour(QColor colour) { drawn << figureColour(colour.red(), colour.green(), colour.blue()); }
@@ -151,5 +147,5 @@ void RecordingFigureSink::text(QPoint baselineStart, const QString& text)
 
 int RecordingFigureSink::textHeight(const QString& text, int wrapWidth) const
 {
-    return wrappedHeight(QFont(), m_textSize, text, wrapWidth);
+    return wrappedHeight(systemFont(m_textSize), text, wrapWidth);
 }

@@ -58,7 +58,8 @@ public:
 void drawFigure(FigureSink& sink, std::span<const FigurePrimitive> figure);
 
 // Draws with a painter. Until the figure sets them, the painter's own pen, colour and font are
-// used. A filled shape is filled with the current colour.
+// used; a text size set by the figure is in the system face. A filled shape is filled with the
+// current colour.
 class PainterFigureSink : public FigureSink {
 public:
     PainterFigureSink(QPainter& painter, QSize size);
@@ -78,7 +79,7 @@ private:
     QSize m_size;
 };
 
-// Keeps every primitive it is given, in order; measures text with the application font.
+// Keeps every primitive it is given, in order; measures text in the system face.
 class RecordingFigureSink : public FigureSink {
 public:
     explicit RecordingFigureSink(QSize size = QSize(0, 0)) : m_size(size) {}

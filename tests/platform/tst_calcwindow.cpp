@@ -7,6 +7,7 @@
 #include "windowtest.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,20 @@ private slots:
         QCOMPARE(window.control("Second")->parentWidget(), window.control("Group"));
         QVERIFY(qobject_cast<QRadioButton*>(window.control("First"))->isChecked());
         QCOMPARE(window.button("Pick", 0)->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The layouts' widths were drawn for a face with Helvetica metrics at 12 pixels; the
+    // desktop's default face is wider and cuts texts.
+    void controlsUseTheFaceOfTheLayouts()
+    {
+        ProbeWindow window;
+        const QStringList metricFaces{"Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica", "Arial"};
+        for (const QWidget* control : {window.control("FreqField"), window.control("Result"), window.control("First"),
+                                       static_cast<QWidget*>(window.listBox("Rows")->header()), window.menuWidget()}) {
+            const QFontInfo face(control->font());
+            QVERIFY2(metricFaces.contains(face.family()), qPrintable(control->objectName() + u' ' + face.family()));
+            QCOMPARE(face.pixelSize(), 12);
+        }
     }
 
     void designValuesStartNoHandler()
@@ -297,6 +312,54 @@ private slots:
         QVERIFY(window.isChecked("First"));
         QVERIFY(window.hasControl("Pick", 1));
         QVERIFY(!window.hasControl("Pick", 2));
+    }
+
+    // A number longer than its field is read from its first digit, however the code wrote it;
+    // a field the user is typing in keeps its cursor after the typed text.
+    void longTextFromCodeShowsItsStart_data()
+    {
+        using Write = std::function<QLineEdit*(ProbeWindow&, const QString&)>;
+        QTest::addColumn<Write>("writeText");
+        QTest::newRow("write") << Write([](ProbeWindow& w, const QString& t) {
+            w.write("Stepped", t);
+            return w.field("Stepped");
+        });
+        QTest::newRow("Open handler") << Write([](ProbeWindow& w, const QString& t) {
+            setFieldText(w.field("Stepped"), t);
+            return w.field("Stepped");
+        });
+        QTest::newRow("array member") << Write([](ProbeWindow& w, const QString& t) {
+            writeFieldText(w.field("Value", 0), t);
+            return w.field("Value", 0);
+        });
+    }
+    void longTextFromCodeShowsItsStart()
+    {
+        QFETCH(std::function<QLineEdit*(ProbeWindow&, const QString&)>, writeText);
+        ProbeWindow window;
+        window.show();
+        const QString longNumber = QStringLiteral("0.1160541586");
+        QLineEdit* field = writeText(window, longNumber);
+        QVERIFY(field->fontMetrics().horizontalAdvance(longNumber) > field->width());
+        field->grab();  // lays out the text as it is painted
+        QCOMPARE(field->text(), longNumber);
+        QCOMPARE(field->cursorPosition(), 0);
+        QVERIFY(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < field->width() / 4);
+    }
+
+    void typedFieldKeepsItsCursor()
+    {
+        ProbeWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit* field = window.field("FreqField");
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("0.1160541586"));
+        QCOMPARE(field->cursorPosition(), 12);
+        window.write("FreqField", QStringLiteral("0.1160541587"));  // a handler correcting what is typed
+        QCOMPARE(field->cursorPosition(), 12);
     }
 
     void typingAloneRaisesTheEditedEvent()

@@ -169,7 +169,7 @@ void FilterWindow::SetResults()
 void FilterWindow::showElement(QLineEdit* valueField, QLabel* caption, double value, double multiplier)
 {
     const bool shown = value > 0;
-    valueField->setText(shown ? numtext::numberToText(value * multiplier) : QString());
+    writeFieldText(valueField, shown ? numtext::numberToText(value * multiplier) : QString());
     valueField->setVisible(shown);
     caption->setVisible(shown);
 }
