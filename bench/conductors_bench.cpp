@@ -2,6 +2,7 @@
 // a metals row (two fields written, then the calculation) and a tick of the wire gauge timer.
 #include "benchcase.h"
 #include "platform/calctimer.h"
+#include "platform/calcwindow.h"
 #include "platform/listbox.h"
 #include "platform/windowregistry.h"
 

@@ -12,6 +12,7 @@
 // under 5 ms, every recomputation under 0.02 ms, each registered case under its own target.
 #include "benchcase.h"
 #include "platform/calctimer.h"
+#include "platform/calcwindow.h"
 #include "platform/services.h"
 #include "platform/windowregistry.h"
 #include "shell/myapp.h"

@@ -6,6 +6,7 @@
 // with the window's and the control's names, at once.
 #pragma once
 
+#include "platform/controlbuilder.h"
 #include "platform/controlspec.h"
 #include "platform/figure.h"
 
@@ -23,7 +24,6 @@ class Canvas;
 class ImageWell;
 class ListBox;
 class QAbstractButton;
-class QButtonGroup;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -32,6 +32,7 @@ class QProgressBar;
 class RectangleControl;
 class TabPanel;
 class UpDownArrows;
+class WindowObserver;
 struct ArrowStep;
 
 struct WindowDesign {
@@ -74,8 +75,13 @@ class CalcWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `className` becomes the objectName(), by which the window is found.
+    // Throws std::logic_error when no application has set the window observer.
     CalcWindow(const char* className, const WindowDesign& design);
     ~CalcWindow() override;
+
+    // What every window tells of itself goes to `observer` (not owned), set once by the
+    // application before its first window.
+    static void setObserver(WindowObserver* observer);
 
     // Raises the controls' Open events in creation order, then the window's; the window
     // registry does this once, right after construction.
@@ -169,15 +175,9 @@ private:
     template <class T>
     T* typed(const ControlName& name, int index, std::initializer_list<ControlKind> kinds) const;
     [[noreturn]] void fail(const std::string& what) const;
-    QWidget* makeControl(const ControlSpec& spec);
+    // Fails for a control whose kind lacks what was asked: "<name> is a <kind>, <lack>".
+    [[noreturn]] void failKind(const ControlEntry& control, const std::string& lack) const;
     QWidget* parentFor(const ControlSpec& spec);
-    void followResize(QSize content);
-
-    struct Anchored {
-        QWidget* widget;
-        QRect design;
-        unsigned anchors;
-    };
 
     QSize m_designSize;
     struct KeyHash {
@@ -188,15 +188,12 @@ private:
     };
     std::vector<ControlEntry> m_controls;  // in creation order
     std::unordered_map<std::pair<std::string_view, int>, size_t, KeyHash> m_index;  // name and index to place
-    std::vector<Anchored> m_anchored;
-    std::map<std::string_view, QButtonGroup*> m_radioGroups;
+    AnchoredControls m_anchored;
+    RadioGroups m_radioGroups;
     std::vector<std::pair<size_t, std::function<void()>>> m_openHandlers;  // by their controls' creation order
     std::map<QString, MenuHandler> m_menuHandlers;
     std::span<const FigurePrimitive> m_figure;
 };
-
-// Replaces a pop-up's rows without raising a change; afterwards no row is selected.
-void fillPopup(QComboBox* popup, const QStringList& rows);
 
 // Writes a field's text from code, shown from its first character: results are read from their
 // first digit. Every write of field text from code goes through here.

@@ -27,6 +27,32 @@ enum class ControlKind {
     Timer,         // no widget: fires its action every period
 };
 
+// The kind as messages name it: "label", "text field", ...
+constexpr const char* kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label: return "label";
+    case ControlKind::TextField: return "text field";
+    case ControlKind::PushButton: return "push button";
+    case ControlKind::BevelButton: return "bevel button";
+    case ControlKind::PopupMenu: return "pop-up menu";
+    case ControlKind::ComboBox: return "combo box";
+    case ControlKind::CheckBox: return "check box";
+    case ControlKind::RadioButton: return "radio button";
+    case ControlKind::GroupBox: return "group box";
+    case ControlKind::UpDownArrows: return "up/down arrows";
+    case ControlKind::ListBox: return "list box";
+    case ControlKind::TabPanel: return "tab panel";
+    case ControlKind::Canvas: return "canvas";
+    case ControlKind::ImageWell: return "image well";
+    case ControlKind::Rectangle: return "rectangle";
+    case ControlKind::ProgressBar: return "progress bar";
+    case ControlKind::Separator: return "separator";
+    case ControlKind::Timer: return "timer";
+    }
+    return "control";
+}
+
 // Edges of the window a control keeps its distance to when the window is resized.
 enum Anchor : unsigned {
     AnchorLeft = 1u << 0,
@@ -42,18 +68,14 @@ struct ControlRect {
 struct ControlSpec {
     enum Flag : unsigned {
         Bold = 1u << 0,
-        Italic = 1u << 1,
-        Underline = 1u << 2,
-        AlignRight = 1u << 3,
-        AlignCenter = 1u << 4,
-        DefaultButton = 1u << 5,  // pushed by Return and Enter
-        CancelButton = 1u << 6,   // pushed by Escape
-        ReadOnly = 1u << 7,
-        Hidden = 1u << 8,
-        Disabled = 1u << 9,
-        Checked = 1u << 10,       // check box, radio button or toggle starts on
-        Toggle = 1u << 11,        // bevel button that keeps its pressed state
-        Selectable = 1u << 12,    // label text can be selected with the mouse
+        AlignRight = 1u << 1,
+        AlignCenter = 1u << 2,
+        DefaultButton = 1u << 3,  // pushed by Return and Enter
+        CancelButton = 1u << 4,   // pushed by Escape
+        ReadOnly = 1u << 5,
+        Hidden = 1u << 6,
+        Checked = 1u << 7,        // check box, radio button or toggle starts on
+        Toggle = 1u << 8,         // bevel button that keeps its pressed state
     };
 
     ControlKind kind;
@@ -76,18 +98,14 @@ struct ControlSpec {
 
     constexpr ControlSpec with(unsigned flag) const { ControlSpec s = *this; s.flags |= flag; return s; }
     constexpr ControlSpec bold() const { return with(Bold); }
-    constexpr ControlSpec italic() const { return with(Italic); }
-    constexpr ControlSpec underline() const { return with(Underline); }
     constexpr ControlSpec alignRight() const { return with(AlignRight); }
     constexpr ControlSpec alignCenter() const { return with(AlignCenter); }
     constexpr ControlSpec defaultButton() const { return with(DefaultButton); }
     constexpr ControlSpec cancelButton() const { return with(CancelButton); }
     constexpr ControlSpec readOnly() const { return with(ReadOnly); }
     constexpr ControlSpec hidden() const { return with(Hidden); }
-    constexpr ControlSpec disabled() const { return with(Disabled); }
     constexpr ControlSpec checked() const { return with(Checked); }
     constexpr ControlSpec toggle() const { return with(Toggle); }
-    constexpr ControlSpec selectable() const { return with(Selectable); }
 
     constexpr ControlSpec member(int arrayIndex) const { ControlSpec s = *this; s.index = arrayIndex; return s; }
     constexpr ControlSpec font(int pixels) const { ControlSpec s = *this; s.fontSize = pixels; return s; }

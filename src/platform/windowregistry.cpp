@@ -1,5 +1,7 @@
 #include "platform/windowregistry.h"
 
+#include "platform/calcwindow.h"
+
 #include <stdexcept>
 
 WindowRegistry& WindowRegistry::instance()

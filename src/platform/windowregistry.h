@@ -1,13 +1,14 @@
 // The open windows of the application, front to back, and single-instance access by class.
 #pragma once
 
-#include "platform/calcwindow.h"
+#include "platform/windowobserver.h"
 
 #include <QList>
 #include <QObject>
 #include <functional>
 #include <vector>
 
+class CalcWindow;
 class QMenuBar;
 
 // One window class of the suite: its name and how to build a new window of it.
@@ -16,7 +17,8 @@ struct WindowClass {
     CalcWindow* (*create)();
 };
 
-class WindowRegistry : public QObject {
+// It is the windows' observer: the application installs it with CalcWindow::setObserver.
+class WindowRegistry : public QObject, public WindowObserver {
     Q_OBJECT
 public:
     static WindowRegistry& instance();
@@ -26,9 +28,10 @@ public:
     CalcWindow* frontWindow() const { return m_order.isEmpty() ? nullptr : m_order.first(); }
     CalcWindow* findOpen(const QString& className) const;
 
-    void opened(CalcWindow* window);
-    void closed(CalcWindow* window);
-    void broughtToFront(CalcWindow* window);
+    void opened(CalcWindow* window) override;
+    void closed(CalcWindow* window) override;
+    void broughtToFront(CalcWindow* window) override;
+    void menuHandlersChanged(CalcWindow*) override { emit changed(); }
 
     // What the application above hands the windows: the classes that can be built, and a new
     // menu bar for each window that carries one.
@@ -36,10 +39,10 @@ public:
     const std::vector<WindowClass>& windowClasses() const { return m_classes; }
     void setMenuBarFactory(std::function<QMenuBar*()> factory) { m_menuBarFactory = std::move(factory); }
     // A new menu bar, or nullptr when no application set a factory.
-    QMenuBar* createMenuBar() const { return m_menuBarFactory ? m_menuBarFactory() : nullptr; }
+    QMenuBar* createMenuBar() override { return m_menuBarFactory ? m_menuBarFactory() : nullptr; }
 
 signals:
-    // A window opened, closed or came to the front.
+    // A window opened, closed, came to the front or changed its menu commands.
     void changed();
 
 private:

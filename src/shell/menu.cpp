@@ -1,5 +1,6 @@
 #include "shell/menu.h"
 
+#include "platform/calcwindow.h"
 #include "platform/windowregistry.h"
 #include "shell/calculators.h"
 

@@ -2,6 +2,7 @@
 
 #include "arithmetic/rfhelpers.h"
 #include "circuits/resistors/resistorseries.h"
+#include "platform/calcwindow.h"
 #include "platform/resources.h"
 #include "platform/services.h"
 #include "platform/windowregistry.h"
@@ -57,6 +58,7 @@ QPageLayout pageLayoutFromText(const QString& text)
 
 MyApp::MyApp()
 {
+    CalcWindow::setObserver(&WindowRegistry::instance());
     WindowRegistry::instance().setWindowClasses(windowClasses());
     WindowRegistry::instance().setMenuBarFactory([] { return Menu::instance().createMenuBar(); });
     Menu::instance().setEnablingHook([this] { Event_EnableMenuItems(); });

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <functional>
 #include <stdexcept>
@@ -118,6 +119,15 @@ private slots:
             QVERIFY2(metricFaces.contains(face.family()), qPrintable(control->objectName() + u' ' + face.family()));
             QCOMPARE(face.pixelSize(), 12);
         }
+    }
+
+    // A window built where no application listens would be missing from the menus and the
+    // window list without a word: it fails at once instead.
+    void windowBeforeTheApplicationFailsAtOnce()
+    {
+        CalcWindow::setObserver(nullptr);
+        const auto restore = qScopeGuard([] { CalcWindow::setObserver(&WindowRegistry::instance()); });
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, ProbeWindow());
     }
 
     void designValuesStartNoHandler()
