@@ -2,7 +2,7 @@
 // "Calc" buttons, and loading the series at start-up.
 #include "benchcase.h"
 #include "circuits/resistors/ResistorCalc.h"
-#include "circuits/resistors/resistorseries.h"
+#include "arithmetic/resistorseries.h"
 #include "platform/resources.h"
 #include "platform/windowregistry.h"
 

@@ -52,10 +52,10 @@ private:
 };
 
 // Builds a window of class W: construction, then its Open events.
-template <class W>
-CalcWindow* createWindow()
+template <class W, class... Arguments>
+CalcWindow* createWindow(Arguments&&... arguments)
 {
-    auto* window = new W();
+    auto* window = new W(std::forward<Arguments>(arguments)...);
     window->open();
     return window;
 }

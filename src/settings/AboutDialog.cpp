@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "settings/appversion.h"
+#include "settings/buildsettings.h"
 
 #include <QLabel>
 #include <QUrl>

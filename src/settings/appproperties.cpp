@@ -1,6 +1,6 @@
 #include "settings/appproperties.h"
 
-#include "circuits/resistors/resistorseries.h"
+#include "arithmetic/resistorseries.h"
 
 namespace {
 MyAppProperties* theApp = nullptr;

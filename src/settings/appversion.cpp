@@ -1,5 +1,7 @@
 #include "settings/appversion.h"
 
+#include "settings/buildsettings.h"
+
 AppVersion runningVersion()
 {
     return {.major = OSTREL_VERSION_MAJOR, .minor = OSTREL_VERSION_MINOR, .patch = OSTREL_VERSION_PATCH};

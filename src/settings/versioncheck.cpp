@@ -3,6 +3,7 @@
 #include "arithmetic/numtext.h"
 #include "platform/services.h"
 #include "settings/appproperties.h"
+#include "settings/buildsettings.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

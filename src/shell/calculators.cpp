@@ -25,7 +25,6 @@
 #include "circuits/small/TeeAttenuatorWindow.h"
 #include "circuits/small/Timer555Window.h"
 #include "circuits/small/ZenerWindow.h"
-#include "launcher/StartWindow.h"
 #include "levels/DbCalcWindow.h"
 #include "levels/PathLossWindow.h"
 #include "levels/ThermalNoiseWindow.h"
@@ -63,10 +62,22 @@ constexpr LauncherButton middle(int index, int top, const char* caption) { retur
 constexpr LauncherButton right(int index, int top, const char* caption) { return {index, 413, top, 170, caption}; }
 constexpr LauncherButton noButton() { return {-1, 0, 0, 0, nullptr}; }
 
+const std::vector<WindowRow>& rows();
+
+// The launcher, with a button for each row that has one.
+CalcWindow* createLauncher()
+{
+    std::vector<StartWindow::Button> calculators;
+    for (const WindowRow& row : rows())
+        if (row.button.index >= 0)
+            calculators.push_back({&row.button, row.window.name});
+    return createWindow<StartWindow>(std::move(calculators));
+}
+
 const std::vector<WindowRow>& rows()
 {
     static const std::vector<WindowRow> table = {
-        {built<StartWindow>(), fileItem("FileCalculatorSelectionWindow", true), noButton()},
+        {{"StartWindow", &createLauncher}, fileItem("FileCalculatorSelectionWindow", true), noButton()},
         {built<AboutDialog>(), {MenuPlace::File, "AppleAboutPelmora", nullptr, false, false}, noButton()},
         {built<PrefsWindow>(), fileItem("FilePreferences", false), noButton()},
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/windowregistry.h"
+#include "shell/StartWindow.h"
 
 #include <span>
 #include <vector>
@@ -18,12 +19,6 @@ struct MenuCommand {
     const char* caption;  // Antennas and Tools items
     bool autoEnable;      // false: the application's enabling rule enables it
     bool result;          // what the command reports when it has shown the window
-};
-
-struct LauncherButton {
-    int index;  // -1: not on the launcher
-    int left, top, width;
-    const char* caption;
 };
 
 struct WindowRow {

@@ -1,7 +1,7 @@
 #include "shell/myapp.h"
 
 #include "arithmetic/rfhelpers.h"
-#include "circuits/resistors/resistorseries.h"
+#include "arithmetic/resistorseries.h"
 #include "platform/calcwindow.h"
 #include "platform/resources.h"
 #include "platform/services.h"

@@ -3,7 +3,7 @@
 #include "arithmetic/stepping.h"
 #include "platform/listbox.h"
 #include "platform/updownarrows.h"
-#include "launcher/StartWindow.h"
+#include "shell/StartWindow.h"
 #include "windowtest.h"
 
 #include <QComboBox>

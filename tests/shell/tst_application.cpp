@@ -1,5 +1,5 @@
 // The application object: start-up, the window and File commands, page setup, help, quit.
-#include "circuits/resistors/resistorseries.h"
+#include "arithmetic/resistorseries.h"
 #include "platform/resources.h"
 #include "settings/appversion.h"
 #include "settings/preferences.h"

@@ -1,6 +1,6 @@
 // The calculator table: every launcher button and every Antennas and Tools item opens the
 // window class of its row, in front; a class name the registry does not know fails loudly.
-#include "launcher/StartWindow.h"
+#include "shell/StartWindow.h"
 #include "shell/calculators.h"
 #include "shell/menu.h"
 #include "windowtest.h"

@@ -8,7 +8,7 @@
 // value.
 #pragma once
 
-#include "circuits/resistors/resistorseries.h"
+#include "arithmetic/resistorseries.h"
 
 #include <QStringList>
 #include <array>

@@ -3,7 +3,7 @@
 // type and unit pop-ups, element fields that show results only, and designs a double cannot
 // hold.
 #include "circuits/lc/FilterWindow.h"
-#include "launcher/StartWindow.h"
+#include "shell/StartWindow.h"
 #include "quotedvalue.h"
 #include "shell/menu.h"
 #include "windowtest.h"

@@ -2,7 +2,7 @@
 // decimal digits), the tolerance bands, the colours and names, and the E24 values of the
 // colour-code window checked against the shipped series.
 #include "circuits/resistors/colourcode.h"
-#include "circuits/resistors/resistorseries.h"
+#include "arithmetic/resistorseries.h"
 #include "testfiles.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // The launcher "Select A Tool": its 35 buttons, their captions and places, and what each opens.
-#include "launcher/StartWindow.h"
+#include "shell/StartWindow.h"
 #include "windowtest.h"
 
 #include <QAbstractButton>

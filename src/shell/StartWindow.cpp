@@ -1,7 +1,6 @@
-#include "launcher/StartWindow.h"
+#include "shell/StartWindow.h"
 
 #include "platform/windowregistry.h"
-#include "shell/calculators.h"
 #include "shell/help.h"
 
 #include <QAbstractButton>
@@ -18,33 +17,20 @@ const WindowDesign kDesign{.title = "Select A Tool", .width = 603, .height = 462
 const LauncherButton kHelpButton{32, 413, 14, 170, "Help / Documentation"};
 constexpr int kLeftColumn = 40;
 
-// The buttons by index, each with the window it opens (none for the help button).
-struct Button {
-    const LauncherButton* place;
-    const char* windowClass;
-};
-
-std::vector<Button> buttonsByIndex()
+std::vector<StartWindow::Button> byIndex(std::vector<StartWindow::Button> buttons)
 {
-    std::vector<Button> buttons{{&kHelpButton, nullptr}};
-    for (const WindowRow& row : windowTable())
-        if (row.button.index >= 0)
-            buttons.push_back({&row.button, row.window.name});
-    std::sort(buttons.begin(), buttons.end(), [](const Button& a, const Button& b) { return a.place->index < b.place->index; });
+    buttons.push_back({&kHelpButton, nullptr});
+    std::sort(buttons.begin(), buttons.end(), [](const StartWindow::Button& a, const StartWindow::Button& b) {
+        return a.place->index < b.place->index;
+    });
     return buttons;
 }
 
-const std::vector<Button>& buttons()
-{
-    static const std::vector<Button> byIndex = buttonsByIndex();
-    return byIndex;
-}
-
 // The buttons in index order, which is also the tab order, with the column headings among them.
-std::vector<ControlSpec> launcherControls()
+std::vector<ControlSpec> launcherControls(const std::vector<StartWindow::Button>& buttons)
 {
     std::vector<ControlSpec> specs;
-    for (const Button& b : buttons()) {
+    for (const StartWindow::Button& b : buttons) {
         const LauncherButton& place = *b.place;
         specs.push_back(bevelButton("MyCalcButton", {place.left, place.top, place.width, 22}, "Untitled").member(place.index));
         if (place.index == 9)
@@ -57,16 +43,17 @@ std::vector<ControlSpec> launcherControls()
 
 } // namespace
 
-StartWindow::StartWindow() : CalcWindow("StartWindow", kDesign)
+StartWindow::StartWindow(std::vector<Button> calculators)
+    : CalcWindow("StartWindow", kDesign), m_buttons(byIndex(std::move(calculators)))
 {
-    createControls(launcherControls());
+    createControls(launcherControls(m_buttons));
     onArrayAction("MyCalcButton", [this](int index) { MyCalcButton_Action(index); });
 }
 
 void StartWindow::Event_Open()
 {
     // Captions go on the left column first, then on the others by index.
-    std::vector<Button> order = buttons();
+    std::vector<Button> order = m_buttons;
     std::stable_partition(order.begin(), order.end(), [](const Button& b) { return b.place->left == kLeftColumn; });
     for (const Button& b : order)
         button("MyCalcButton", b.place->index)->setText(QString::fromUtf8(b.place->caption));
@@ -74,9 +61,9 @@ void StartWindow::Event_Open()
 
 void StartWindow::MyCalcButton_Action(int index)
 {
-    const auto pressed = std::find_if(buttons().begin(), buttons().end(),
+    const auto pressed = std::find_if(m_buttons.begin(), m_buttons.end(),
                                       [index](const Button& b) { return b.place->index == index; });
-    if (pressed == buttons().end())
+    if (pressed == m_buttons.end())
         return;
     if (!pressed->windowClass)
         DisplayTheHelp();

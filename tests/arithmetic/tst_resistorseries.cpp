@@ -1,6 +1,6 @@
 // The preferred-value series: how "resistors.txt" lines fill the six series, what the shipped
 // file holds, and the short value texts of the resistor searches.
-#include "circuits/resistors/resistorseries.h"
+#include "arithmetic/resistorseries.h"
 #include "testfiles.h"
 
 #include <QCoreApplication>

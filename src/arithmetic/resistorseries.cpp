@@ -1,4 +1,4 @@
-#include "circuits/resistors/resistorseries.h"
+#include "arithmetic/resistorseries.h"
 
 #include "arithmetic/numtext.h"
 
