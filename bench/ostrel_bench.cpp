@@ -111,6 +111,7 @@ public:
     bool editPageSetup(QPageLayout&) override { ++requests; return false; }
     bool confirmPrint(QPrinter&) override { ++requests; return false; }
     bool openUrl(const QUrl&) override { ++requests; return true; }
+    void openDocument(const QString&, std::function<void()>) override { ++requests; }
 };
 
 double repeatedMs(const std::function<void()>& step)

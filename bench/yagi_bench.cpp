@@ -43,6 +43,7 @@ public:
         return true;
     }
     bool openUrl(const QUrl&) override { return false; }
+    void openDocument(const QString&, std::function<void()>) override {}
 
 private:
     QTemporaryDir m_folder;

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include "platform/documentopener.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -68,6 +70,11 @@ public:
     }
 
     bool openUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
+
+    void openDocument(const QString& path, std::function<void()> failed) override
+    {
+        startDocumentOpener(path, std::move(failed));
+    }
 };
 
 SystemServices* installed = nullptr;

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QPrinter;
 class QWidget;
 
@@ -34,8 +36,11 @@ public:
     virtual bool editPageSetup(QPageLayout& layout) = 0;
     // Print dialog for `printer`; true when the user confirms printing.
     virtual bool confirmPrint(QPrinter& printer) = 0;
-    // Hands a URL (web page or local file) to the desktop; false when that fails.
+    // Hands a web page's URL to the desktop; false when that fails.
     virtual bool openUrl(const QUrl& url) = 0;
+    // Hands a local document to the desktop's viewer and returns at once; `failed` is called
+    // once, possibly later, when the desktop reports that it could not be opened.
+    virtual void openDocument(const QString& path, std::function<void()> failed) = 0;
 };
 
 // The services in force: the desktop implementation unless a test installed another.

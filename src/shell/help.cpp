@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QUrl>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -81,23 +80,29 @@ bool placeCopy(int folderFd, const QByteArray& document)
     return ::close(fd) == 0 && written;
 }
 
-bool showCopy(const QString& tempFolder, const QByteArray& document)
+// The path of the copy to open, or empty when there is none.
+QString writeCopy(const QString& tempFolder, const QByteArray& document)
 {
     if (document.isEmpty())
-        return false;  // a missing document would open as a broken, empty PDF
+        return QString();  // a missing document would open as a broken, empty PDF
     const QString folder = tempFolder + QStringLiteral("/ostrel-") + QString::number(::getuid());
     const FileDescriptor folderFd(openPrivateFolder(folder));
     if (folderFd.get() < 0 || !placeCopy(folderFd.get(), document))
-        return false;
-    return services().openUrl(QUrl::fromLocalFile(folder + u'/' + QLatin1String(kCopyName)));
+        return QString();
+    return folder + u'/' + QLatin1String(kCopyName);
 }
+
+void reportFailure() { services().showMessage(QStringLiteral("Could not display help")); }
 
 } // namespace
 
 void DisplayTheHelp(const QString& tempFolder, const QByteArray& document)
 {
-    if (!showCopy(tempFolder, document))
-        services().showMessage(QStringLiteral("Could not display help"));
+    const QString copy = writeCopy(tempFolder, document);
+    if (copy.isEmpty())
+        reportFailure();
+    else
+        services().openDocument(copy, reportFailure);
 }
 
 void DisplayTheHelp() { DisplayTheHelp(QDir::tempPath(), OstrelDocs()); }

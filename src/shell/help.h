@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
-// Shows the shipped help document, or the message "Could not display help".
+// Shows the shipped help document, or the message "Could not display help": at once when no
+// copy can be written, later when the desktop's viewer cannot open it. Returns without waiting
+// for the viewer.
 void DisplayTheHelp();
 
 // The same with the temporary folder and the document's bytes given. The copy goes to

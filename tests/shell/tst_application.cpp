@@ -128,8 +128,8 @@ private slots:
         choose("HelpOpenHelp");
         RecordingServices& recorder = testapp::recorder();
         QVERIFY(recorder.messages.isEmpty());
-        QCOMPARE(recorder.openedUrls.size(), 1);
-        QFile copy(recorder.openedUrls.first().toLocalFile());
+        QCOMPARE(recorder.openedDocuments.size(), 1);
+        QFile copy(recorder.openedDocuments.first());
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), OstrelDocs());
         QVERIFY(OstrelDocs().startsWith("%PDF"));

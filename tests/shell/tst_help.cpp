@@ -2,6 +2,7 @@
 
 #include "platform/resources.h"
 #include "recordingservices.h"
+#include "standinopener.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -90,6 +91,8 @@ private slots:
     void laterRequestReplacesCopy();
     void emptyDocumentOpensNothing();
     void openFailureShowsMessageOnce();
+    void desktopOpenerEnding_data();
+    void desktopOpenerEnding();
     void undeletableCopyOpenedAsFound();
     void plantedPathsNotFollowed_data();
     void plantedPathsNotFollowed();
@@ -98,7 +101,7 @@ private slots:
 private:
     QString privateFolder() const { return m_temp->filePath(QStringLiteral("ostrel-%1").arg(::getuid())); }
     QString copyPath() const { return privateFolder() + QStringLiteral("/docs.pdf"); }
-    QList<QUrl> copyOpened(int times) const { return QList<QUrl>(times, QUrl::fromLocalFile(copyPath())); }
+    QStringList copyOpened(int times) const { return QStringList(times, copyPath()); }
     void request(const QByteArray& document) { DisplayTheHelp(m_temp->path(), document); }
 
     std::optional<QTemporaryDir> m_temp;
@@ -125,7 +128,7 @@ void TestHelp::firstRequestWritesAndOpens()
     request(document);
 
     QCOMPARE(m_recorder->messages, QStringList());
-    QCOMPARE(m_recorder->openedUrls, copyOpened(1));
+    QCOMPARE(m_recorder->openedDocuments, copyOpened(1));
     QCOMPARE(fileBytes(copyPath()), document);
     QCOMPARE(permissions(privateFolder()), mode_t(0700));
     QCOMPARE(permissions(copyPath()), mode_t(0600));
@@ -137,7 +140,7 @@ void TestHelp::laterRequestReplacesCopy()
     request("%PDF- new");
 
     QCOMPARE(m_recorder->messages, QStringList());
-    QCOMPARE(m_recorder->openedUrls, copyOpened(2));
+    QCOMPARE(m_recorder->openedDocuments, copyOpened(2));
     QCOMPARE(fileBytes(copyPath()), QByteArray("%PDF- new"));
 }
 
@@ -146,19 +149,42 @@ void TestHelp::emptyDocumentOpensNothing()
     request(QByteArray());
 
     QCOMPARE(m_recorder->messages, QStringList{kFailure});
-    QCOMPARE(m_recorder->openedUrls, QList<QUrl>());
+    QCOMPARE(m_recorder->openedDocuments, QStringList());
     QVERIFY(!QFile::exists(copyPath()));
 }
 
 void TestHelp::openFailureShowsMessageOnce()
 {
-    m_recorder->openUrlResult = false;
+    m_recorder->documentOpening = DocumentOpening::Fails;
 
     request("%PDF- document");
 
     QCOMPARE(m_recorder->messages, QStringList{kFailure});
-    QCOMPARE(m_recorder->openedUrls, copyOpened(1));
+    QCOMPARE(m_recorder->openedDocuments, copyOpened(1));
     QCOMPARE(fileBytes(copyPath()), QByteArray("%PDF- document"));  // the copy stays
+}
+
+void TestHelp::desktopOpenerEnding_data()
+{
+    QTest::addColumn<QByteArray>("opener");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("viewer found") << QByteArray("exit 0") << QStringList();
+    QTest::newRow("no method available") << QByteArray("exit 3") << QStringList{kFailure};
+    QTest::newRow("no opener installed") << QByteArray() << QStringList{kFailure};
+}
+
+void TestHelp::desktopOpenerEnding()
+{
+    QFETCH(QByteArray, opener);
+    QFETCH(QStringList, messages);
+    const StandInOpener standIn(opener);
+    m_recorder->documentOpening = DocumentOpening::ByDesktopOpener;
+
+    request("%PDF- document");
+
+    QTRY_VERIFY(!StandInOpener::running());
+    QCOMPARE(m_recorder->messages, messages);
+    QCOMPARE(m_recorder->openedDocuments, copyOpened(1));
 }
 
 void TestHelp::undeletableCopyOpenedAsFound()
@@ -171,7 +197,7 @@ void TestHelp::undeletableCopyOpenedAsFound()
     request("%PDF- new");
 
     QCOMPARE(m_recorder->messages, QStringList());
-    QCOMPARE(m_recorder->openedUrls, copyOpened(2));
+    QCOMPARE(m_recorder->openedDocuments, copyOpened(2));
     QCOMPARE(fileBytes(copyPath()), QByteArray("%PDF- old"));
 }
 
@@ -219,12 +245,12 @@ void TestHelp::plantedPathsNotFollowed()
     QCOMPARE(QDir(victimFolder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"docs.pdf"});
     if (opens) {
         QCOMPARE(m_recorder->messages, QStringList());
-        QCOMPARE(m_recorder->openedUrls, copyOpened(1));
+        QCOMPARE(m_recorder->openedDocuments, copyOpened(1));
         QVERIFY(!QFileInfo(copyPath()).isSymLink());
         QCOMPARE(fileBytes(copyPath()), QByteArray("%PDF- document"));
     } else {
         QCOMPARE(m_recorder->messages, QStringList{kFailure});
-        QCOMPARE(m_recorder->openedUrls, QList<QUrl>());
+        QCOMPARE(m_recorder->openedDocuments, QStringList());
         if (plant == Plant::ForeignFolder)
             QVERIFY(QDir(privateFolder()).isEmpty());
     }
@@ -243,7 +269,7 @@ void TestHelp::shippedDocumentInTemporaryFolder()
     else
         qunsetenv("TMPDIR");
     QCOMPARE(m_recorder->messages, QStringList());
-    QCOMPARE(m_recorder->openedUrls, copyOpened(1));
+    QCOMPARE(m_recorder->openedDocuments, copyOpened(1));
     const QByteArray shipped = fileBytes(resourcesFolder() + QStringLiteral("/Ostrel Docs.pdf"));
     QVERIFY(shipped.startsWith("%PDF-"));
     QCOMPARE(fileBytes(copyPath()), shipped);

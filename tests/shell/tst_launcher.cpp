@@ -123,8 +123,8 @@ private slots:
     {
         StartWindow* launcher = testapp::open<StartWindow>();
         launcher->button(QStringLiteral("MyCalcButton"), 32)->click();
-        QCOMPARE(testapp::recorder().openedUrls.size(), 1);
-        QVERIFY(testapp::recorder().openedUrls.first().toLocalFile().endsWith(QStringLiteral("/docs.pdf")));
+        QCOMPARE(testapp::recorder().openedDocuments.size(), 1);
+        QVERIFY(testapp::recorder().openedDocuments.first().endsWith(QStringLiteral("/docs.pdf")));
         QVERIFY(testapp::recorder().messages.isEmpty());
     }
 };

@@ -1,5 +1,7 @@
 #include "recordingservices.h"
 
+#include "platform/documentopener.h"
+
 #include <QPrinter>
 
 RecordingServices::RecordingServices() : m_replaced(&services()) { installServices(this); }
@@ -8,7 +10,7 @@ RecordingServices::~RecordingServices() { installServices(m_replaced); }
 
 void RecordingServices::reset()
 {
-    openUrlResult = true;
+    documentOpening = DocumentOpening::Opens;
     threeButtonAnswer = DialogButton::Action;
     saveFileName.clear();
     pageSetupAccepted = true;
@@ -17,6 +19,7 @@ void RecordingServices::reset()
     printPdfPath.clear();
     messages.clear();
     openedUrls.clear();
+    openedDocuments.clear();
     threeButtonMessages.clear();
     saveFileSuggestions.clear();
     pageSetupRequests = 0;
@@ -60,5 +63,14 @@ bool RecordingServices::confirmPrint(QPrinter& printer)
 bool RecordingServices::openUrl(const QUrl& url)
 {
     openedUrls.append(url);
-    return openUrlResult;
+    return true;
+}
+
+void RecordingServices::openDocument(const QString& path, std::function<void()> failed)
+{
+    openedDocuments.append(path);
+    if (documentOpening == DocumentOpening::Fails)
+        failed();
+    else if (documentOpening == DocumentOpening::ByDesktopOpener)
+        startDocumentOpener(path, std::move(failed));
 }

@@ -8,6 +8,9 @@
 #include <QList>
 #include <QStringList>
 
+// How a request to open a document ends: at once, as told, or as the desktop's opener ends it.
+enum class DocumentOpening { Opens, Fails, ByDesktopOpener };
+
 class RecordingServices final : public SystemServices {
 public:
     RecordingServices();
@@ -16,7 +19,7 @@ public:
     RecordingServices& operator=(const RecordingServices&) = delete;
 
     // Answers.
-    bool openUrlResult = true;
+    DocumentOpening documentOpening = DocumentOpening::Opens;
     DialogButton threeButtonAnswer = DialogButton::Action;
     QString saveFileName;  // empty: the save dialog is cancelled
     bool pageSetupAccepted = true;
@@ -27,6 +30,7 @@ public:
     // Records.
     QStringList messages;
     QList<QUrl> openedUrls;
+    QStringList openedDocuments;  // paths
     QList<ThreeButtonMessage> threeButtonMessages;
     QStringList saveFileSuggestions;
     int pageSetupRequests = 0;
@@ -42,6 +46,7 @@ public:
     bool editPageSetup(QPageLayout& layout) override;
     bool confirmPrint(QPrinter& printer) override;
     bool openUrl(const QUrl& url) override;
+    void openDocument(const QString& path, std::function<void()> failed) override;
 
 private:
     SystemServices* m_replaced;
