@@ -1,15 +1,217 @@
 // Renders the user manual (Markdown chapters, joined in file-name order) into the PDF
 // that the application ships as its help document.
+//
+// Lines break only between words. A table whose words cannot stand side by side across the
+// page is set in a smaller type; one that does not fit even in the smallest type fails the
+// build, naming its chapter and the words that do not fit, as does any word longer than a line.
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <QTextTable>
 #include <cstdio>
+
+namespace {
+
+constexpr double kBodyPoints = 10.5;
+constexpr double kSmallestTablePoints = 8;
+constexpr double kTablePointsStep = 0.5;
+
+struct Chapter {
+    QString path;
+    QString markdown;
+};
+
+void collectTables(QTextFrame* frame, QList<QTextTable*>& tables)
+{
+    for (QTextFrame* child : frame->childFrames()) {
+        if (auto* table = qobject_cast<QTextTable*>(child))
+            tables.append(table);
+        collectTables(child, tables);
+    }
+}
+
+// The document's tables in reading order.
+QList<QTextTable*> tablesOf(const QTextDocument& document)
+{
+    QList<QTextTable*> tables;
+    collectTables(document.rootFrame(), tables);
+    return tables;
+}
+
+QTextCursor cellContents(const QTextTableCell& cell)
+{
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    return cursor;
+}
+
+QString headerRow(const QTextTable* table)
+{
+    QStringList headings;
+    for (int column = 0; column < table->columns(); ++column)
+        headings.append(cellContents(table->cellAt(0, column)).selectedText());
+    return headings.join(QStringLiteral(" | "));
+}
+
+void setTablePoints(const QTextTable* table, double points)
+{
+    QTextCharFormat size;
+    size.setFontPointSize(points);
+    for (int row = 0; row < table->rows(); ++row) {
+        for (int column = 0; column < table->columns(); ++column) {
+            QTextCursor cursor = cellContents(table->cellAt(row, column));
+            cursor.mergeCharFormat(size);
+            cursor.mergeBlockCharFormat(size);
+        }
+    }
+}
+
+// The widest unbreakable run of text in the block: what its line can be no narrower than.
+QString widestWord(const QTextBlock& block, const QFont& defaultFont, QPaintDevice* device)
+{
+    QString widest;
+    double widestWidth = -1;
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+        const QString text = fragment.fragment().text();
+        const QFontMetricsF metrics(fragment.fragment().charFormat().font().resolve(defaultFont), device);
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+        for (qsizetype start = 0, end = breaks.toNextBoundary(); end > 0; start = end, end = breaks.toNextBoundary()) {
+            const QString word = text.mid(start, end - start).trimmed();
+            if (metrics.horizontalAdvance(word) > widestWidth) {
+                widest = word;
+                widestWidth = metrics.horizontalAdvance(word);
+            }
+        }
+    }
+    return widest;
+}
+
+// Each column's widest word, the words that set how narrow the columns can be.
+QStringList columnWidestWords(const QTextTable* table, QPaintDevice* device)
+{
+    const QFont defaultFont = table->document()->defaultFont();
+    QStringList words;
+    for (int column = 0; column < table->columns(); ++column) {
+        QString widest;
+        double widestWidth = -1;
+        for (int row = 0; row < table->rows(); ++row) {
+            const QTextTableCell cell = table->cellAt(row, column);
+            for (auto item = cell.begin(); !item.atEnd(); ++item) {
+                const QTextBlock block = item.currentBlock();
+                if (block.isValid() && block.layout()->minimumWidth() > widestWidth) {
+                    widest = widestWord(block, defaultFont, device);
+                    widestWidth = block.layout()->minimumWidth();
+                }
+            }
+        }
+        words.append(QLatin1Char('"') + widest + QLatin1Char('"'));
+    }
+    return words;
+}
+
+// Lines break only between words, so a table is never narrower than its columns' widest words
+// side by side: one that needs more than the text width runs past the margin.
+bool fitsAcross(QTextTable* table, double textWidth)
+{
+    return table->document()->documentLayout()->frameBoundingRect(table).width() <= textWidth;
+}
+
+// Where each table of the joined manual comes from: "CHAPTER.md, table N".
+QStringList tableOrigins(const QList<Chapter>& chapters)
+{
+    QStringList origins;
+    for (const Chapter& chapter : chapters) {
+        QTextDocument alone;
+        alone.setMarkdown(chapter.markdown);
+        for (qsizetype number = 1; number <= tablesOf(alone).size(); ++number)
+            origins.append(QStringLiteral("%1, table %2").arg(chapter.path).arg(number));
+    }
+    return origins;
+}
+
+// Sets each table too wide for the page in smaller type until it fits; reports the tables
+// that do not fit even in the smallest type. False when there is one.
+bool fitTables(QTextDocument& document, const QList<Chapter>& chapters, QPaintDevice* device)
+{
+    const double textWidth = document.pageSize().width();
+    const QList<QTextTable*> tables = tablesOf(document);
+    const QStringList origins = tableOrigins(chapters);
+    bool allFit = true;
+    for (qsizetype i = 0; i < tables.size(); ++i) {
+        QTextTable* table = tables.at(i);
+        for (double points = kBodyPoints - kTablePointsStep;
+             !fitsAcross(table, textWidth) && points >= kSmallestTablePoints; points -= kTablePointsStep)
+            setTablePoints(table, points);
+        if (fitsAcross(table, textWidth))
+            continue;
+        std::fprintf(stderr,
+                     "makehelp: %s (%s): the words %s of its columns do not fit side by side across the "
+                     "page, even at %g pt\n",
+                     qPrintable(origins.value(i)), qPrintable(headerRow(table)),
+                     qPrintable(columnWidestWords(table, device).join(QStringLiteral(", "))), kSmallestTablePoints);
+        allFit = false;
+    }
+    return allFit;
+}
+
+// Reports each paragraph outside the tables that holds a word longer than the text is wide
+// (lines break only between words, so the line grows past the margin). False when there is one.
+bool wordsFitPage(const QTextDocument& document, QPaintDevice* device)
+{
+    const double textWidth = document.pageSize().width();
+    bool allFit = true;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // The empty block that closes a table lies beside it, and holds no word.
+        if (block.text().isEmpty() || QTextCursor(block).currentTable()
+            || document.documentLayout()->blockBoundingRect(block).right() <= textWidth)
+            continue;
+        std::fprintf(stderr, "makehelp: the word \"%s\" is longer than a line\n",
+                     qPrintable(widestWord(block, document.defaultFont(), device)));
+        allFit = false;
+    }
+    return allFit;
+}
+
+// Draws the laid-out pages, each numbered at the right under its text.
+bool printPages(const QTextDocument& document, QPdfWriter& pdf)
+{
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    const QSizeF page = document.pageSize();
+    const double numberGap = pdf.resolution() / 10.0;  // a tenth of an inch
+    painter.setFont(document.defaultFont());
+    for (int index = 0; index < document.pageCount(); ++index) {
+        if (index > 0 && !pdf.newPage())
+            return false;
+        const QRectF area(QPointF(0, index * page.height()), page);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = area;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        painter.save();
+        painter.translate(0, -area.top());
+        painter.setClipRect(area);
+        document.documentLayout()->draw(&painter, context);
+        painter.restore();
+        painter.drawText(QRectF(0, page.height() + numberGap, page.width(), pdf.resolution()),
+                         Qt::AlignRight | Qt::AlignTop, QString::number(index + 1));
+    }
+    return painter.end();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,14 +220,16 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: makehelp OUTPUT.pdf CHAPTER.md...\n");
         return 2;
     }
+    QList<Chapter> chapters;
     QString markdown;
     for (int i = 2; i < argc; ++i) {
-        QFile chapter(QString::fromLocal8Bit(argv[i]));
-        if (!chapter.open(QIODevice::ReadOnly)) {
+        QFile file(QString::fromLocal8Bit(argv[i]));
+        if (!file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "makehelp: cannot read %s\n", argv[i]);
             return 1;
         }
-        markdown += QString::fromUtf8(chapter.readAll()) + QStringLiteral("\n\n");
+        chapters.append({file.fileName(), QString::fromUtf8(file.readAll())});
+        markdown += chapters.last().markdown + QStringLiteral("\n\n");
     }
 
     QPdfWriter pdf(QString::fromLocal8Bit(argv[1]));
@@ -35,10 +239,17 @@ int main(int argc, char* argv[])
                                   QPageLayout::Millimeter));
     pdf.setResolution(300);
 
+    // Laid out in the PDF's own units, one page of the document filling the area inside the
+    // paper's margins, so that what is checked here is what is printed.
     QTextDocument document;
+    document.documentLayout()->setPaintDevice(&pdf);
+    document.setDocumentMargin(0);
+    QTextOption wrapBetweenWords = document.defaultTextOption();
+    wrapBetweenWords.setWrapMode(QTextOption::WordWrap);
+    document.setDefaultTextOption(wrapBetweenWords);
     document.setMarkdown(markdown);
     QFont body = document.defaultFont();
-    body.setPointSizeF(10.5);
+    body.setPointSizeF(kBodyPoints);
     document.setDefaultFont(body);
 
     // Each chapter (a level-1 heading) starts on a new page.
@@ -49,8 +260,15 @@ int main(int argc, char* argv[])
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(block).setBlockFormat(format);
     }
-    document.print(&pdf);
-    if (QFileInfo(QString::fromLocal8Bit(argv[1])).size() == 0) {
+    // Set last: the page size starts the layout, which runs in steps, and a format changed
+    // while it runs leaves later blocks without lines.
+    document.setPageSize(QSizeF(pdf.width(), pdf.height()));
+
+    const bool tablesFit = fitTables(document, chapters, &pdf);
+    const bool wordsFit = wordsFitPage(document, &pdf);
+    if (!tablesFit || !wordsFit)
+        return 1;
+    if (!printPages(document, pdf) || QFileInfo(QString::fromLocal8Bit(argv[1])).size() == 0) {
         std::fprintf(stderr, "makehelp: could not write %s\n", argv[1]);
         return 1;
     }
