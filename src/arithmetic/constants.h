@@ -11,9 +11,24 @@ namespace constants {
 inline constexpr double kWavelengthMetresMhz = 300;
 
 inline constexpr double kMetresPerFoot = 0.3048;
+inline constexpr int kInchesPerFoot = 12;
+inline constexpr double kMillimetresPerInch = 25.4;
+inline constexpr double kCentimetresPerInch = 2.54;
 
 // Deliberately 39.370079, not 1/0.0254: a length of N * 0.3048 m shows a hair over N feet.
 inline constexpr double kInchesPerMetre = 39.370079;
+
+// Inches per metre cut to 39.37, not the 39.370079 above: the skin depth's microinch result
+// and the log-periodic designer's English diameters were checked with it.
+inline constexpr double kRoundedInchesPerMetre = 39.37;
+
+// Inches per metre as the line calculator's electrical length takes them: it turns feet into
+// metres as 12/39 m per foot, and its wavelengths were checked with that.
+inline constexpr double kLineInchesPerMetre = 39;
+
+// Inches per metre as the parallel-wire line takes them for its figures per inch: 40, a
+// round figure its results were checked with.
+inline constexpr double kParallelLineInchesPerMetre = 40;
 
 // Radians to degrees. The two figures differ in their last digits on purpose: the line
 // calculator turns its angle into degrees with the first, and the line transform turns degrees

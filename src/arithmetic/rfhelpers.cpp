@@ -9,6 +9,7 @@
 namespace {
 
 using constants::kDbPerNeper;
+using constants::kInchesPerFoot;
 using constants::kInchesPerMetre;
 using constants::kTransformDegreesPerRadian;
 
@@ -82,8 +83,8 @@ std::optional<QString> LengthToFeetInches(double metres)
     const double inches = metres * kInchesPerMetre;
     if (!(std::abs(inches) < kLongestShownInches))  // also rejects NaN
         return std::nullopt;
-    const qint64 feet = static_cast<qint64>(inches / 12);
-    const double rest = inches - static_cast<double>(feet * 12);
+    const qint64 feet = static_cast<qint64>(inches / kInchesPerFoot);
+    const double rest = inches - static_cast<double>(feet * kInchesPerFoot);
     const double shownInches = numtext::cutToDecimals(rest, 2);
     return numtext::integerToText(feet) + QStringLiteral(" feet, ") + numtext::numberToText(shownInches)
         + QStringLiteral(" inches");

@@ -1,6 +1,5 @@
 #include "lines/CoaxLossWindow.h"
 
-#include "arithmetic/constants.h"
 #include "arithmetic/numtext.h"
 #include "arithmetic/rfhelpers.h"
 #include "lines/coaxloss.h"
@@ -13,14 +12,12 @@ namespace {
 
 const WindowDesign kDesign{.title = "Transmission Line Loss Calculator", .width = 449, .height = 237};
 
-constexpr int kMetreRow = 1;  // row "m" of LengthPopup
-
 const ControlSpec kControls[] = {
     popupMenu("CablePopup", {74, 14, 220, 20}),
     textField("EditFreq", {73, 44, 80, 22}),
     popupMenu("BandPopup", {310, 46, 120, 20}, kBandPopupRows).selected(0),
     textField("LengthEdit", {74, 78, 120, 22}),
-    popupMenu("LengthPopup", {215, 78, 80, 20}, "ft\nm").selected(0),
+    popupMenu("LengthPopup", {215, 78, 80, 20}, kUnitPopupRows<kCableLengthUnits>).selected(0),
     textField("SWREdit", {74, 142, 80, 22}),
     pushButton("TheCloseButton", {190, 197, 69, 20}, "Close"),
     label("StaticText1", {11, 14, 51, 20}, "Cable:"),
@@ -93,9 +90,7 @@ void CoaxLossWindow::LengthPopup_Change(int row)
 
 void CoaxLossWindow::readLength(int unitRow)
 {
-    length = number("LengthEdit");
-    if (unitRow == kMetreRow)
-        length /= constants::kMetresPerFoot;
+    length = feetOfTypedLength(number("LengthEdit"), unitRow);
 }
 
 void CoaxLossWindow::TheCloseButton_Action() { close(); }

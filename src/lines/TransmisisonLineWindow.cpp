@@ -1,6 +1,5 @@
 #include "lines/TransmisisonLineWindow.h"
 
-#include "arithmetic/constants.h"
 #include "arithmetic/numtext.h"
 #include "arithmetic/rfhelpers.h"
 #include "lines/lineloss.h"
@@ -19,8 +18,6 @@ namespace {
 
 const WindowDesign kDesign{.title = "Transmission Line Calculator", .width = 592, .height = 515};
 
-constexpr int kMetreRow = 1;  // row "m" of LengthPopup
-
 using numtext::formatMask;
 
 // In creation order, which is also the tab order of the controls that take the focus.
@@ -35,7 +32,7 @@ const ControlSpec kControls[] = {
     textField("SWREdit", {47, 377, 60, 22}, "\r"),
     textField("EditWatts", {87, 408, 80, 22}, "100"),
     popupMenu("BandPopup", {310, 49, 120, 20}, kBandPopupRows).selected(0),
-    popupMenu("LengthPopup", {214, 113, 80, 20}, "ft\nm").selected(0),
+    popupMenu("LengthPopup", {214, 113, 80, 20}, kUnitPopupRows<kCableLengthUnits>).selected(0),
     label("StaticText1", {11, 14, 51, 20}, "Cable:"),
     label("StaticText2", {251, 49, 43, 20}, "Band:"),
     label("StaticText3", {10, 113, 51, 20}, "Length:"),
@@ -199,9 +196,7 @@ void TransmisisonLineWindow::EditWatts_TextChange() { UpdateAttenuation(); }
 
 void TransmisisonLineWindow::LengthEdit_TextChange()
 {
-    length = number("LengthEdit");
-    if (popup("LengthPopup")->currentIndex() == kMetreRow)
-        length /= constants::kMetresPerFoot;
+    length = feetOfTypedLength(number("LengthEdit"), popup("LengthPopup")->currentIndex());
     UpdateAttenuation();
 }
 

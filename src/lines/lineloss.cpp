@@ -8,6 +8,11 @@
 #include <cmath>
 #include <iterator>
 
+double feetOfTypedLength(double typed, int unitRow)
+{
+    return typed / unitFactor(kCableLengthUnits, unitRow).value_or(1);
+}
+
 std::optional<BandPreset> BandSetFreq(int bandRow)
 {
     if (bandRow < 0 || bandRow >= int(std::size(kBandPresets)))

@@ -2,6 +2,9 @@
 // presets, the matched loss of a length of cable, and the extra loss that an SWR adds.
 #pragma once
 
+#include "arithmetic/constants.h"
+#include "arithmetic/unittable.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -22,6 +25,13 @@ inline constexpr BandPreset kBandPresets[] = {
 // The band pop-up's rows, one per line, for a control table.
 inline constexpr const char* kBandPopupRows =
     "160m\n80m\n40m\n20m\n15m\n10m\n6m\n2m\n440 MHz\n1296 MHz";
+
+// The rows of the length unit pop-up: typed units in a foot. A typed length is divided by its
+// unit's factor, so a length typed in feet is taken exactly as typed.
+inline constexpr UnitRow kCableLengthUnits[] = {{"ft", 1}, {"m", constants::kMetresPerFoot}};
+
+// The feet in a length typed in the unit of a length pop-up row; with no row chosen, feet.
+double feetOfTypedLength(double typed, int unitRow);
 
 // The preset of a band row; none for a row outside the table (nothing is written then).
 std::optional<BandPreset> BandSetFreq(int bandRow);

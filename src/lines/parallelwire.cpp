@@ -1,5 +1,7 @@
 #include "lines/parallelwire.h"
 
+#include "arithmetic/constants.h"
+
 #include <cmath>
 
 double awgDiameterInches(double gauge)
@@ -12,10 +14,10 @@ std::optional<ParallelLine> parallelLine(double diameter, double spacing, double
     if (diameter <= 0 || spacing <= 0 || er < 1 || spacing <= diameter)
         return std::nullopt;
     const double z0 = (120 / std::sqrt(er)) * std::acosh(spacing / diameter);
-    // 3.333 ps per millimetre in vacuum; 40 inches are taken to the metre on purpose.
+    // 3.333 ps per millimetre in vacuum.
     double delay = 3.333 * std::sqrt(er) * 1000;
     if (per == PerLength::Inch)
-        delay /= 40;
+        delay /= constants::kParallelLineInchesPerMetre;
     const ParallelLine line{.impedanceOhms = z0,
                             .inductanceNh = delay * z0 / 1000,
                             .capacitancePf = delay / z0,

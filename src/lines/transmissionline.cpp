@@ -39,7 +39,8 @@ double lineWavelengths(double feet, double mhz, double velocityFactor)
 {
     if (!(mhz > 0))
         return 0;
-    return (12 * feet / 39) / ((constants::kWavelengthMetresMhz / mhz) * velocityFactor);
+    return (constants::kInchesPerFoot * feet / constants::kLineInchesPerMetre)
+           / ((constants::kWavelengthMetresMhz / mhz) * velocityFactor);
 }
 
 int halfWaveBar(double wavelengths)

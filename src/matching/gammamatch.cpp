@@ -9,7 +9,6 @@ namespace {
 
 // The calculation is checked against this rounded pi, not the full-precision value.
 constexpr double kPi = 3.1415927;
-constexpr double kMillimetresPerInch = 25.4;
 
 // A rod this close to an odd number of quarter waves counts as exactly that: the step-up
 // 1 / cos^2 exceeds 1e12 there, and the angle's rounded pi (off by 4.6e-8) leaves no sound
@@ -27,7 +26,7 @@ TLineResult alongLine(double z0, double r, double x, double freqMhz, double degr
 
 std::optional<GammaMatch> gammaMatch(const GammaInputs& in)
 {
-    const double toMm = in.inches ? kMillimetresPerInch : 1;
+    const double toMm = in.inches ? constants::kMillimetresPerInch : 1;
     const double rodDia = in.rodDiameter * toMm;
     const double drivenDia = in.drivenDiameter * toMm;
     const double spacing = in.rodSpacing * toMm;

@@ -43,7 +43,6 @@ public:
 
 private:
     Menu();
-    void appendMenu(const char* name, const char* title, bool autoEnable);
 
     QList<QMenu*> m_menus;
     std::map<QString, Handler> m_appHandlers;

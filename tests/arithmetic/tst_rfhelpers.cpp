@@ -1,4 +1,5 @@
 #include "arithmetic/rfhelpers.h"
+#include "tolerance.h"
 
 #include <QTest>
 
@@ -210,7 +211,7 @@ void TestRfHelpers::transform()
         const std::optional<TLineResult> got = TLineXfrm(z0, r, x, freq, lossDb, degrees, dir);
         QVERIFY(got);
         const auto near = [tolerance](double value, double wanted) {
-            return std::isinf(wanted) ? value == wanted : std::fabs(value - wanted) <= tolerance;
+            return std::isinf(wanted) ? value == wanted : nearAbsolute(value, wanted, tolerance);
         };
         const QString shown = QStringLiteral("f %1: r %2 x %3 swr %4/%5 rho %6/%7")
                                   .arg(freq)

@@ -7,6 +7,7 @@
 #include "lines/transmissionline.h"
 #include "platform/updownarrows.h"
 #include "shell/menu.h"
+#include "tolerance.h"
 #include "windowtest.h"
 
 #include <QAbstractButton>
@@ -86,10 +87,8 @@ double powerFigure(const CalcWindow* window, const QString& name)
     return numberAfter(line.mid(line.indexOf(name)), name + QStringLiteral(": "));
 }
 
-bool near(double shown, double expected, double tolerance) { return std::abs(shown - expected) <= tolerance; }
-
 #define QVERIFY_NEAR(shown, expected, tolerance)                                                                    \
-    QVERIFY2(near((shown), (expected), (tolerance)),                                                                \
+    QVERIFY2(nearAbsolute((shown), (expected), (tolerance)),                                                        \
              qPrintable(QStringLiteral("%1 shown, %2 expected").arg((shown), 0, 'g', 12).arg((expected), 0, 'g', 12)))
 
 void clickArrow(CalcWindow* window, const char* arrows, bool up)

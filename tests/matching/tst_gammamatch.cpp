@@ -1,6 +1,7 @@
 // The gamma match calculation: the worked designs, an independent closed-form check of the
 // three line steps, the tuning capacitance, and the inputs that leave the match undefined.
 #include "matching/gammamatch.h"
+#include "tolerance.h"
 
 #include <QTest>
 
@@ -11,11 +12,6 @@
 namespace {
 
 using Complex = std::complex<double>;
-
-bool near(double actual, double expected, double relative)
-{
-    return std::abs(actual - expected) <= relative * std::max(1.0, std::abs(expected));
-}
 
 // The window's initial design: 14.3 MHz, a 1.5-inch element, a 0.5-inch rod 6 inches away and
 // 34 inches long, on an antenna of 25 - j25 ohms.
@@ -75,11 +71,11 @@ private slots:
         QFETCH(double, picofarads);
         const std::optional<GammaMatch> match = gammaMatch(in);
         QVERIFY(match);
-        QVERIFY2(near(match->inputOhms, ohms, 1e-6), qPrintable(QString::number(match->inputOhms, 'g', 10)));
-        QVERIFY2(near(match->inputReactanceOhms, reactance, 1e-6),
+        QVERIFY2(nearRelativeOrAbsolute(match->inputOhms, ohms, 1e-6), qPrintable(QString::number(match->inputOhms, 'g', 10)));
+        QVERIFY2(nearRelativeOrAbsolute(match->inputReactanceOhms, reactance, 1e-6),
                  qPrintable(QString::number(match->inputReactanceOhms, 'g', 10)));
         QVERIFY(match->seriesPicofarads);
-        QVERIFY2(near(*match->seriesPicofarads, picofarads, 1e-6),
+        QVERIFY2(nearRelativeOrAbsolute(*match->seriesPicofarads, picofarads, 1e-6),
                  qPrintable(QString::number(*match->seriesPicofarads, 'g', 10)));
     }
 
@@ -135,7 +131,7 @@ private slots:
         if (std::isnan(picofarads))
             QVERIFY(!pf);
         else
-            QVERIFY(pf && near(*pf, picofarads, 1e-6));
+            QVERIFY(pf && nearRelativeOrAbsolute(*pf, picofarads, 1e-6));
     }
 
     void undefined_data()

@@ -2,6 +2,7 @@
 // network's Q, inputs that give no network, and independent checks that each designed network,
 // loaded with one resistance, presents the other.
 #include "matching/lumpednetworks.h"
+#include "tolerance.h"
 
 #include <QTest>
 
@@ -11,11 +12,6 @@
 namespace {
 
 using Complex = std::complex<double>;
-
-bool near(double actual, double expected, double relative = 1e-12)
-{
-    return std::abs(actual - expected) <= relative * std::max(1.0, std::abs(expected));
-}
 
 QByteArray digits(double value) { return QByteArray::number(value, 'g', 17); }
 
@@ -56,8 +52,8 @@ private slots:
         QFETCH(double, picofarads);
         const std::optional<LNetwork> network = ::lNetwork(rs, rp, mhz);
         QVERIFY(network);
-        QVERIFY2(near(network->seriesMicrohenries, microhenries), digits(network->seriesMicrohenries).constData());
-        QVERIFY2(near(network->shuntPicofarads, picofarads), digits(network->shuntPicofarads).constData());
+        QVERIFY2(nearRelativeOrAbsolute(network->seriesMicrohenries, microhenries, 1e-12), digits(network->seriesMicrohenries).constData());
+        QVERIFY2(nearRelativeOrAbsolute(network->shuntPicofarads, picofarads, 1e-12), digits(network->shuntPicofarads).constData());
     }
 
     void noLNetwork_data()
@@ -130,9 +126,9 @@ private slots:
         QFETCH(double, c2);
         const std::optional<PiNetwork> network = ::piNetwork(r1, r2, 14, q);
         QVERIFY(network);
-        QVERIFY2(near(network->seriesMicrohenries, microhenries), digits(network->seriesMicrohenries).constData());
-        QVERIFY2(near(network->shuntR1Picofarads, c1), digits(network->shuntR1Picofarads).constData());
-        QVERIFY2(near(network->shuntR2Picofarads, c2), digits(network->shuntR2Picofarads).constData());
+        QVERIFY2(nearRelativeOrAbsolute(network->seriesMicrohenries, microhenries, 1e-12), digits(network->seriesMicrohenries).constData());
+        QVERIFY2(nearRelativeOrAbsolute(network->shuntR1Picofarads, c1, 1e-12), digits(network->shuntR1Picofarads).constData());
+        QVERIFY2(nearRelativeOrAbsolute(network->shuntR2Picofarads, c2, 1e-12), digits(network->shuntR2Picofarads).constData());
     }
 
     void noPiNetwork_data()

@@ -1,5 +1,6 @@
 #include "antennas/arrays/logperiodic.h"
 
+#include "arithmetic/constants.h"
 #include "arithmetic/numtext.h"
 #include "arithmetic/rfhelpers.h"
 
@@ -11,11 +12,11 @@ using numtext::cutToDecimals;
 
 // The English diameters use 39.37 inches per metre, not the 39.370079 of the feet-and-inches
 // texts, so a typed 10 inches shows as 9.99 inches.
-constexpr double kDiameterInchesPerMetre = 39.37;
+using constants::kRoundedInchesPerMetre;
 
 double diameterMetres(double typed, LogPeriodicUnits units)
 {
-    return units == LogPeriodicUnits::Metric ? typed * 0.001 : typed * 25.4 * 0.001;
+    return units == LogPeriodicUnits::Metric ? typed * 0.001 : typed * constants::kMillimetresPerInch * 0.001;
 }
 
 QString shownNumber(double value, QStringView unit)
@@ -36,7 +37,7 @@ QString shownDiameter(double metres, LogPeriodicUnits units)
 {
     return units == LogPeriodicUnits::Metric
                ? shownNumber(std::floor((metres * 10000) * 10) / 100, u" mm")
-               : shownNumber(cutToDecimals(metres * kDiameterInchesPerMetre, 2), u" inches");
+               : shownNumber(cutToDecimals(metres * kRoundedInchesPerMetre, 2), u" inches");
 }
 
 } // namespace
@@ -67,7 +68,7 @@ std::optional<LogPeriodicDesign> designLogPeriodic(const LogPeriodicInputs& in)
     LogPeriodicDesign design;
     design.bandwidthRatio = bandwidthRatio;
     // A quarter of the longest wavelength, times (1 - 1/Bs), times k.
-    design.boomMetres = (1 - 1 / structureBandwidth) * k * 0.25 * 300 / in.lowMhz;
+    design.boomMetres = (1 - 1 / structureBandwidth) * k * 0.25 * constants::kWavelengthMetresMhz / in.lowMhz;
 
     std::vector<LogPeriodicElement>& elements = design.elements;
     elements.resize(n, LogPeriodicElement{0, 0, 0});

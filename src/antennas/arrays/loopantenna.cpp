@@ -1,12 +1,14 @@
 #include "antennas/arrays/loopantenna.h"
 
+#include "arithmetic/constants.h"
+
 #include <cmath>
 
 namespace {
 
 // The loop's own figure for pi.
 constexpr double kPi = 3.1415927;
-constexpr double kCentimetresPerInch = 2.54;
+using constants::kCentimetresPerInch;
 
 struct LoopCentimetres {
     double turns, width, height, halfSpacing, minPf, maxPf;

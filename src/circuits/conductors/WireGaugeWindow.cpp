@@ -27,7 +27,7 @@ const ControlSpec kControls[] = {
     label("StaticAWG", {74, 14, 46, 20}, "-"),
     label("StaticText3", {125, 14, 214, 20}, "(Select from table below)"),
     label("StaticText2", {20, 44, 47, 20}, "Length:"),
-    popupMenu("UnitPopup", {186, 44, 124, 20}, kLengthUnitRows).selected(0),
+    popupMenu("UnitPopup", {186, 44, 124, 20}, kUnitPopupRows<kLengthUnits>).selected(0),
     label("StaticText4", {20, 74, 75, 20}, "Resistance:"),
     label("StaticResistance", {101, 74, 137, 20}, "-"),
     timer("Timer1", 500),

@@ -1,5 +1,7 @@
 #include "circuits/conductors/skindepth.h"
 
+#include "arithmetic/constants.h"
+
 #include <cmath>
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // The skin depth figures are checked against pi taken as 3.1415927, in both of its places.
 constexpr double kPi = 3.1415927;
 // Inches per metre for the microinch result (39.37, not the 39.370079 of the length texts).
-constexpr double kInchesPerMetre = 39.37;
+using constants::kRoundedInchesPerMetre;
 
 constexpr int kMetalColumns = 3;
 
@@ -23,7 +25,7 @@ std::optional<SkinDepth> skinDepth(double mhz, double microOhmCm, double relativ
     const double metres = std::sqrt(ohmMetres / (kPi * hertz * relativePermeability * 4 * kPi * 1e-7));
     if (!std::isfinite(metres))
         return std::nullopt;
-    return SkinDepth{1e6 * metres, (kInchesPerMetre * metres) * 1e6};
+    return SkinDepth{1e6 * metres, (kRoundedInchesPerMetre * metres) * 1e6};
 }
 
 QList<QStringList> metalRows(const QByteArray& text)

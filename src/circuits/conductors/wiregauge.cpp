@@ -1,17 +1,8 @@
 #include "circuits/conductors/wiregauge.h"
 
 #include <cmath>
-#include <iterator>
 
 namespace {
-
-// The exact doubles of 1/12000, 1/1000, 5280/1000, 1/(304.8*1000), 1/(30.48*1000), 1/304.8
-// and 1/0.3048. The last is one unit in the last place below 1000/304.8, as the division
-// 1/0.3048 gives it.
-constexpr double kThousandFeetPerUnit[] = {
-    8.333333333333333e-05, 0.001, 5.28, 3.2808398950131235e-06, 3.280839895013123e-05, 0.0032808398950131233,
-    3.280839895013123,
-};
 
 QString gaugeName(int gauge)
 {
@@ -29,12 +20,7 @@ AwgSize awgSize(int gauge)
     return {gaugeName(gauge), diameter, area, 10371 / area};
 }
 
-std::optional<double> thousandFeetPerUnit(int unitRow)
-{
-    if (unitRow < 0 || unitRow >= int(std::size(kThousandFeetPerUnit)))
-        return std::nullopt;
-    return kThousandFeetPerUnit[unitRow];
-}
+std::optional<double> thousandFeetPerUnit(int unitRow) { return unitFactor(kLengthUnits, unitRow); }
 
 ConductorDrop conductorDrop(double length, double thousandFeetPerUnit, double ohmsPer1000Feet, double amps)
 {

@@ -2,6 +2,8 @@
 // conductor of a given length.
 #pragma once
 
+#include "arithmetic/unittable.h"
+
 #include <QString>
 #include <optional>
 
@@ -18,12 +20,23 @@ struct AwgSize {
 // Gauge number n from kThickestGauge to kThinnestGauge; 0000 is n = -3.
 AwgSize awgSize(int gauge);
 
+// The rows of the length unit pop-up: thousands of feet in one of each unit. The factors are
+// the exact doubles of 1/12000, 1/1000, 5280/1000, 1/(304.8*1000), 1/(30.48*1000), 1/304.8
+// and 1/0.3048. The last is one unit in the last place below 1000/304.8, as the division
+// 1/0.3048 gives it.
+inline constexpr UnitRow kLengthUnits[] = {
+    {"inches", 8.333333333333333e-05},
+    {"feet", 0.001},
+    {"miles", 5.28},
+    {"mm", 3.2808398950131235e-06},
+    {"cm", 3.280839895013123e-05},
+    {"m", 0.0032808398950131233},
+    {"km", 3.280839895013123},
+};
+
 // Thousands of feet in one of a length unit, by the row of the unit pop-up; none for a row
 // outside the seven units.
 std::optional<double> thousandFeetPerUnit(int unitRow);
-
-// The unit pop-up's rows, one per line, for a control table.
-inline constexpr const char* kLengthUnitRows = "inches\nfeet\nmiles\nmm\ncm\nm\nkm";
 
 struct ConductorDrop {
     std::optional<double> ohms;   // none for a negative length or a resistance that is not finite

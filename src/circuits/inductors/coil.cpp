@@ -1,13 +1,15 @@
 #include "circuits/inductors/coil.h"
 
+#include "arithmetic/constants.h"
+
 #include <cmath>
 
 namespace {
 
-constexpr double kCmPerInch = 2.54;
+using constants::kCentimetresPerInch;
 
-double radiusInches(double diameterCm) { return diameterCm / 2 / kCmPerInch; }
-double lengthInches(double lengthCm) { return lengthCm / kCmPerInch; }
+double radiusInches(double diameterCm) { return diameterCm / 2 / kCentimetresPerInch; }
+double lengthInches(double lengthCm) { return lengthCm / kCentimetresPerInch; }
 
 bool allPositive(double a, double b, double c) { return a > 0 && b > 0 && c > 0; }
 
@@ -41,7 +43,7 @@ std::optional<double> coilLengthCm(double microhenries, double turns, double dia
         return std::nullopt;
     const double r = radiusInches(diameterCm);
     const double n = turns;
-    const double lengthCm = (r * r * n * n / microhenries - 9 * r) * kCmPerInch / 10;
+    const double lengthCm = (r * r * n * n / microhenries - 9 * r) * kCentimetresPerInch / 10;
     if (!(lengthCm > 0))
         return std::nullopt;
     return ifFinite(lengthCm);
@@ -55,5 +57,5 @@ std::optional<double> coilDiameterCm(double microhenries, double turns, double l
     const double n = turns;
     // The positive root of N²r² - 9Lr - 10Lℓ = 0.
     const double r = (9 * l + std::sqrt(81 * l * l + 40 * l * lengthInches(lengthCm) * n * n)) / (2 * n * n);
-    return ifFinite(r * kCmPerInch * 2);
+    return ifFinite(r * kCentimetresPerInch * 2);
 }

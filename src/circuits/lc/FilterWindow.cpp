@@ -28,10 +28,10 @@ const ControlSpec kControls[] = {
     textField("EditCutoff", {142, 13, 80, 22}, "2"),
     textField("EditImpedance", {142, 39, 80, 22}, "50"),
     textField("EditOrder", {142, 65, 80, 22}, "8"),
-    popupMenu("PopupFreqMode", {237, 15, 80, 20}, "Hz\nkHz\nMHz\nGHz").selected(2),
-    popupMenu("PopupImpedanceMode", {237, 41, 80, 20}, "Ohm\nK ohm\nM ohm").selected(0),
-    popupMenu("PopupInductorsMode", {142, 124, 80, 20}, "nH\nuH\nmH\nH").selected(0),
-    popupMenu("PopupCapacitorsMode", {428, 124, 80, 20}, "pF\nnF\nuF\nmF\nF").selected(0),
+    popupMenu("PopupFreqMode", {237, 15, 80, 20}, kUnitPopupRows<kFrequencyUnits>).selected(2),
+    popupMenu("PopupImpedanceMode", {237, 41, 80, 20}, kUnitPopupRows<kImpedanceUnits>).selected(0),
+    popupMenu("PopupInductorsMode", {142, 124, 80, 20}, kUnitPopupRows<kInductanceUnits>).selected(0),
+    popupMenu("PopupCapacitorsMode", {428, 124, 80, 20}, kUnitPopupRows<kCapacitanceUnits>).selected(0),
     textField("EditInductors", {142, 151, 80, 22}).member(0).readOnly(),
     textField("EditInductors", {142, 177, 80, 22}).member(1).readOnly(),
     textField("EditInductors", {142, 203, 80, 22}).member(2).readOnly(),
@@ -128,9 +128,9 @@ void FilterWindow::GetParameters()
     inputs.impedance = number("EditImpedance");
     inputs.order = orderFromNumber(number("EditOrder"));
     inputs.ripple = number("EditRipple");
-    inputs.freqMultiplier = multiplierOfRow(kFreqMultipliers, popup("PopupFreqMode")->currentIndex());
+    inputs.freqMultiplier = multiplierOfRow(kFrequencyUnits, popup("PopupFreqMode")->currentIndex());
     inputs.cutoffFreq *= inputs.freqMultiplier;
-    inputs.impedanceMultiplier = multiplierOfRow(kImpedanceMultipliers, popup("PopupImpedanceMode")->currentIndex());
+    inputs.impedanceMultiplier = multiplierOfRow(kImpedanceUnits, popup("PopupImpedanceMode")->currentIndex());
     inputs.impedance *= inputs.impedanceMultiplier;
 }
 
@@ -157,8 +157,8 @@ void FilterWindow::design(FilterType type)
 
 void FilterWindow::SetResults()
 {
-    capacitorsMultiplier = multiplierOfRow(kCapacitorsMultipliers, popup("PopupCapacitorsMode")->currentIndex());
-    inductorsMultiplier = multiplierOfRow(kInductorsMultipliers, popup("PopupInductorsMode")->currentIndex());
+    capacitorsMultiplier = multiplierOfRow(kCapacitanceUnits, popup("PopupCapacitorsMode")->currentIndex());
+    inductorsMultiplier = multiplierOfRow(kInductanceUnits, popup("PopupInductorsMode")->currentIndex());
     for (int j = 1; j <= kElementRows; ++j) {
         const int i = j - 1;
         showElement(field("EditCapacitors", i), label("StaticCID", i), elements.capacitorValues[j], capacitorsMultiplier);

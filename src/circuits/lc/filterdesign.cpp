@@ -43,9 +43,9 @@ FilterCorrections correct(FilterType type, FilterInputs& in)
 }
 
 // A value a result field can show in every unit of its column.
-bool showableInEveryUnit(double value, std::span<const double> multipliers)
+bool showableInEveryUnit(double value, std::span<const UnitRow> units)
 {
-    return value > 0 && std::isfinite(value * *std::max_element(multipliers.begin(), multipliers.end()));
+    return value > 0 && std::isfinite(value * std::ranges::max(units, {}, &UnitRow::factor).factor);
 }
 
 } // namespace
@@ -98,9 +98,7 @@ FilterDesign designFilter(FilterType type, FilterInputs inputs)
         const double value = lowPass ? (capacitor ? g[k] / (r * omega) : g[k] * r / omega)
                                      : (capacitor ? 1 / (g[k] * r * omega) : r / (g[k] * omega));
         (capacitor ? e.capacitorValues : e.inductorValues)[std::size_t((k + 1) / 2)] = value;
-        const std::span<const double> units = capacitor ? std::span<const double>(kCapacitorsMultipliers)
-                                                        : std::span<const double>(kInductorsMultipliers);
-        if (!showableInEveryUnit(value, units))
+        if (!showableInEveryUnit(value, capacitor ? std::span<const UnitRow>(kCapacitanceUnits) : kInductanceUnits))
             design.representable = false;
     }
     if (!design.representable)
@@ -115,7 +113,4 @@ qint64 orderFromNumber(double number)
     return qint64(std::clamp(std::trunc(number), -kOrderBound, kOrderBound));
 }
 
-double multiplierOfRow(std::span<const double> multipliers, int row)
-{
-    return row >= 0 && std::size_t(row) < multipliers.size() ? multipliers[std::size_t(row)] : 1;
-}
+double multiplierOfRow(std::span<const UnitRow> units, int row) { return unitFactor(units, row).value_or(1); }

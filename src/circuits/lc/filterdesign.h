@@ -4,6 +4,8 @@
 // inductor (L1, C1, L2, C2, ...).
 #pragma once
 
+#include "arithmetic/unittable.h"
+
 #include <QtGlobal>
 #include <array>
 #include <span>
@@ -72,11 +74,13 @@ FilterDesign designFilter(FilterType type, FilterInputs inputs);
 // conversion to an integer is always defined.
 qint64 orderFromNumber(double number);
 
-// The units of the designer's pop-ups, in the order of their rows.
-inline constexpr double kFreqMultipliers[] = {1, 1e3, 1e6, 1e9};             // Hz per Hz, kHz, MHz, GHz
-inline constexpr double kImpedanceMultipliers[] = {1, 1e3, 1e6};             // ohm per Ohm, K ohm, M ohm
-inline constexpr double kCapacitorsMultipliers[] = {1e12, 1e9, 1e6, 1e3, 1}; // pF, nF, uF, mF, F per farad
-inline constexpr double kInductorsMultipliers[] = {1e9, 1e6, 1e3, 1};        // nH, uH, mH, H per henry
+// The units of the designer's pop-ups, in the order of their rows. Typed values are multiplied
+// by the input units' factors; elements in henries and farads by the output units' factors.
+inline constexpr UnitRow kFrequencyUnits[] = {{"Hz", 1}, {"kHz", 1e3}, {"MHz", 1e6}, {"GHz", 1e9}};  // Hz per unit
+inline constexpr UnitRow kImpedanceUnits[] = {{"Ohm", 1}, {"K ohm", 1e3}, {"M ohm", 1e6}};          // ohm per unit
+inline constexpr UnitRow kInductanceUnits[] = {{"nH", 1e9}, {"uH", 1e6}, {"mH", 1e3}, {"H", 1}};     // per henry
+inline constexpr UnitRow kCapacitanceUnits[] = {
+    {"pF", 1e12}, {"nF", 1e9}, {"uF", 1e6}, {"mF", 1e3}, {"F", 1}};  // per farad
 
 // The multiplier of a pop-up row; 1 when no row is chosen.
-double multiplierOfRow(std::span<const double> multipliers, int row);
+double multiplierOfRow(std::span<const UnitRow> units, int row);

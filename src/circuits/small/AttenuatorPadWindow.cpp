@@ -7,16 +7,14 @@
 
 namespace {
 
-constexpr char kOhmUnits[] = "ohm\nK ohm\nM ohm";
-
 // The unit pop-ups and the Calculate button come before the input fields in the tab order.
 const ControlSpec kControls[] = {
     canvas("Canvas1", {20, 14, 300, 174}),
     label("StaticText1", {20, 201, 38, 20}, "Zin:"),
     label("StaticText2", {20, 233, 50, 20}, "Zout:"),
     label("StaticText3", {20, 264, 87, 20}, "Attenuation:"),
-    popupMenu("PopupZinM", {224, 200, 80, 20}, kOhmUnits).selected(0),
-    popupMenu("PopupZoutM", {224, 232, 80, 20}, kOhmUnits).selected(0),
+    popupMenu("PopupZinM", {224, 200, 80, 20}, kUnitPopupRows<kOhmUnits>).selected(0),
+    popupMenu("PopupZoutM", {224, 232, 80, 20}, kUnitPopupRows<kOhmUnits>).selected(0),
     label("StaticText4", {224, 264, 43, 20}, "dB"),
     label("StaticText5", {20, 338, 37, 20}, "Ra:"),
     pushButton("PushButton1", {20, 306, 87, 20}, "Calculate"),
@@ -28,9 +26,9 @@ const ControlSpec kControls[] = {
     textField("EditRa", {119, 336, 93, 22}),
     textField("EditRb", {119, 369, 93, 22}),
     textField("EditRc", {119, 401, 93, 22}),
-    popupMenu("PopupRaM", {224, 336, 80, 20}, kOhmUnits).selected(0),
-    popupMenu("PopupRbM", {224, 369, 80, 20}, kOhmUnits).selected(0),
-    popupMenu("PopupRcM", {224, 401, 80, 20}, kOhmUnits).selected(0),
+    popupMenu("PopupRaM", {224, 336, 80, 20}, kUnitPopupRows<kOhmUnits>).selected(0),
+    popupMenu("PopupRbM", {224, 369, 80, 20}, kUnitPopupRows<kOhmUnits>).selected(0),
+    popupMenu("PopupRcM", {224, 401, 80, 20}, kUnitPopupRows<kOhmUnits>).selected(0),
 };
 
 } // namespace

@@ -11,14 +11,7 @@ bool isBuildable(double ohms) { return std::isfinite(ohms) && !std::signbit(ohms
 
 } // namespace
 
-double ohmUnitFactor(int row)
-{
-    switch (row) {
-    case 1: return 1000.0;
-    case 2: return 1000000.0;
-    default: return 1.0;
-    }
-}
+double ohmUnitFactor(int row) { return unitFactor(kOhmUnits, row).value_or(1.0); }
 
 PadResistors piPad(double attenuationDb, double zinOhms, double zoutOhms)
 {

@@ -2,13 +2,18 @@
 // Tee pad for an attenuation in dB, and whether such a pad can be built.
 #pragma once
 
+#include "arithmetic/unittable.h"
+
 // The three resistors of a pad in ohms, in the order the pad windows show them as Ra, Rb, Rc.
 struct PadResistors {
     double ra, rb, rc;
 };
 
-// The factor of a row of an ohm unit pop-up ("ohm", "K ohm", "M ohm"); any other row is ohms.
-// Typed impedances are multiplied by it, resistors shown are divided by it.
+// The rows of the pad windows' ohm unit pop-ups: ohms per unit. Typed impedances are multiplied
+// by the factor, resistors shown are divided by it.
+inline constexpr UnitRow kOhmUnits[] = {{"ohm", 1.0}, {"K ohm", 1000.0}, {"M ohm", 1000000.0}};
+
+// The factor of a row of an ohm unit pop-up; no row, or any other, is ohms.
 double ohmUnitFactor(int row);
 
 // A Pi pad of `attenuationDb` (above 0) between `zinOhms` and `zoutOhms`: ra the shunt arm on

@@ -4,6 +4,7 @@
 #include "antennas/arrays/helix.h"
 #include "antennas/arrays/loopantenna.h"
 #include "arithmetic/numtext.h"
+#include "tolerance.h"
 
 #include <QtTest>
 
@@ -237,7 +238,7 @@ private slots:
         QFETCH(double, pitch);
         QFETCH(HelixDesign, expected);
         const HelixDesign design = helixDesign(mhz, turns, ratio, pitch);
-        const auto near = [](double actual, double wanted) { return qAbs(actual - wanted) <= 1e-4 * qMax(1.0, qAbs(wanted)); };
+        const auto near = [](double actual, double wanted) { return nearRelativeOrAbsolute(actual, wanted, 1e-4); };
         QVERIFY(near(design.wavelengthCm, expected.wavelengthCm));
         QVERIFY(near(design.diameterCm, expected.diameterCm));
         QVERIFY(near(design.spacingCm, expected.spacingCm));

@@ -4,6 +4,7 @@
 #include "antennas/yagi/longyagi.h"
 #include "antennas/yagi/longyagilist.h"
 #include "antennas/yagi/mininec.h"
+#include "tolerance.h"
 
 #include <QtTest>
 #include <cmath>
@@ -30,16 +31,11 @@ LongYagiDesign designOf(const LongYagiInputs& inputs)
 }
 
 // Within the four or five significant digits of a worked example.
-bool near(double actual, double expected, double relative = 1e-4)
-{
-    return std::abs(actual - expected) <= relative * std::abs(expected);
-}
-
 #define QCOMPARE_NEAR(actual, expected)                                                                         \
-    QVERIFY2(near(actual, expected), qPrintable(QStringLiteral("%1 is %2, expected %3")                          \
-                                                    .arg(QLatin1String(#actual))                                 \
-                                                    .arg(actual, 0, 'g', 10)                                     \
-                                                    .arg(expected, 0, 'g', 10)))
+    QVERIFY2(nearRelative(actual, expected, 1e-4), qPrintable(QStringLiteral("%1 is %2, expected %3")            \
+                                                                  .arg(QLatin1String(#actual))                   \
+                                                                  .arg(actual, 0, 'g', 10)                       \
+                                                                  .arg(expected, 0, 'g', 10)))
 
 } // namespace
 

@@ -1,16 +1,12 @@
 // The AWG rule, the seven length units and the resistance and drop of one conductor.
 #include "circuits/conductors/wiregauge.h"
+#include "tolerance.h"
 
 #include <QTest>
 
 #include <cmath>
 
 namespace {
-
-bool near(double actual, double expected, double relative)
-{
-    return std::abs(actual - expected) <= relative * std::abs(expected);
-}
 
 constexpr int kInches = 0, kFeet = 1, kMiles = 2, kMm = 3, kCm = 4, kM = 5, kKm = 6;
 
@@ -43,9 +39,9 @@ private slots:
         QFETCH(double, ohmsPer1000Feet);
         const AwgSize size = awgSize(gauge);
         QCOMPARE(size.name, name);
-        QVERIFY2(near(size.diameterInches, inches, 2e-6), qPrintable(QString::number(size.diameterInches, 'g', 12)));
-        QVERIFY2(near(size.areaCircularMils, circularMils, 4e-6), qPrintable(QString::number(size.areaCircularMils, 'g', 12)));
-        QVERIFY2(near(size.ohmsPer1000Feet, ohmsPer1000Feet, 4e-6), qPrintable(QString::number(size.ohmsPer1000Feet, 'g', 12)));
+        QVERIFY2(nearRelative(size.diameterInches, inches, 2e-6), qPrintable(QString::number(size.diameterInches, 'g', 12)));
+        QVERIFY2(nearRelative(size.areaCircularMils, circularMils, 4e-6), qPrintable(QString::number(size.areaCircularMils, 'g', 12)));
+        QVERIFY2(nearRelative(size.ohmsPer1000Feet, ohmsPer1000Feet, 4e-6), qPrintable(QString::number(size.ohmsPer1000Feet, 'g', 12)));
     }
 
     // Published copper wire tables: AWG 10 is 2.588 mm across and 0.9988 ohm per 1000 ft.
@@ -77,8 +73,8 @@ private slots:
         const std::optional<double> perUnit = thousandFeetPerUnit(unit);
         QVERIFY(perUnit);
         const ConductorDrop drop = conductorDrop(length, *perUnit, 414.84, 2);
-        QVERIFY(drop.ohms && near(*drop.ohms, 414.84, 1e-12));
-        QVERIFY(drop.volts && near(*drop.volts, 829.68, 1e-12));
+        QVERIFY(drop.ohms && nearRelative(*drop.ohms, 414.84, 1e-12));
+        QVERIFY(drop.volts && nearRelative(*drop.volts, 829.68, 1e-12));
     }
 
     // The km factor is 1/0.3048 as a division gives it, a hair below 1000/304.8.
@@ -120,10 +116,10 @@ private slots:
         const ConductorDrop drop = conductorDrop(length, *thousandFeetPerUnit(kMiles), 10371 / (460.0 * 460.0), amps);
         QCOMPARE(drop.ohms.has_value(), !std::isnan(ohms));
         if (drop.ohms)
-            QVERIFY2(near(*drop.ohms, ohms, 1e-6) || (ohms == 0 && *drop.ohms == 0), qPrintable(QString::number(*drop.ohms)));
+            QVERIFY2(nearRelative(*drop.ohms, ohms, 1e-6) || (ohms == 0 && *drop.ohms == 0), qPrintable(QString::number(*drop.ohms)));
         QCOMPARE(drop.volts.has_value(), !std::isnan(volts));
         if (drop.volts)
-            QVERIFY2(near(*drop.volts, volts, 1e-6) || (volts == 0 && *drop.volts == 0), qPrintable(QString::number(*drop.volts)));
+            QVERIFY2(nearRelative(*drop.volts, volts, 1e-6) || (volts == 0 && *drop.volts == 0), qPrintable(QString::number(*drop.volts)));
     }
 };
 

@@ -1,6 +1,7 @@
 // The single-layer coil solved for each of its four quantities: Wheeler's own example, the
 // window's opening values, round trips, and inputs that have no answer.
 #include "circuits/inductors/coil.h"
+#include "tolerance.h"
 
 #include <QTest>
 
@@ -21,8 +22,6 @@ std::optional<double> solve(Solve quantity, double microhenries, double turns, d
     }
     return std::nullopt;
 }
-
-bool near(double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(b)); }
 
 } // namespace
 
@@ -45,14 +44,14 @@ void TestCoil::wheelersExample()
 {
     const std::optional<double> microhenries = coilMicrohenries(10, 2.54, 2.54);
     QVERIFY(microhenries);
-    QVERIFY(near(*microhenries, 25.0 / 14.5));
+    QVERIFY(nearRelativeOrAbsolute(*microhenries, 25.0 / 14.5, 1e-9));
 }
 
 // 100 µH on 10 cm over 30 cm: about 59.2047 turns, not rounded; with 10 turns the length
 // comes out negative, which is no length.
 void TestCoil::openingValues()
 {
-    QVERIFY(near(coilTurns(100, 30, 10).value(), 59.20472954));
+    QVERIFY(nearRelativeOrAbsolute(coilTurns(100, 30, 10).value(), 59.20472954, 1e-9));
     QCOMPARE(coilLengthCm(100, 10, 10), std::nullopt);
 }
 
@@ -73,9 +72,9 @@ void TestCoil::roundTrip()
     QFETCH(double, lengthCm);
     QFETCH(double, diameterCm);
     const double turns = coilTurns(microhenries, lengthCm, diameterCm).value();
-    QVERIFY(near(coilMicrohenries(turns, lengthCm, diameterCm).value(), microhenries));
-    QVERIFY(near(coilLengthCm(microhenries, turns, diameterCm).value(), lengthCm));
-    QVERIFY(near(coilDiameterCm(microhenries, turns, lengthCm).value(), diameterCm));
+    QVERIFY(nearRelativeOrAbsolute(coilMicrohenries(turns, lengthCm, diameterCm).value(), microhenries, 1e-9));
+    QVERIFY(nearRelativeOrAbsolute(coilLengthCm(microhenries, turns, diameterCm).value(), lengthCm, 1e-9));
+    QVERIFY(nearRelativeOrAbsolute(coilDiameterCm(microhenries, turns, lengthCm).value(), diameterCm, 1e-9));
 }
 
 void TestCoil::noAnswer_data()

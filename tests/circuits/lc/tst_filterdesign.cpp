@@ -342,11 +342,11 @@ private slots:
 
     void unitRows()
     {
-        QCOMPARE(multiplierOfRow(kCapacitorsMultipliers, 0), 1e12);
-        QCOMPARE(multiplierOfRow(kCapacitorsMultipliers, 4), 1.0);
-        QCOMPARE(multiplierOfRow(kFreqMultipliers, 3), 1e9);
-        QCOMPARE(multiplierOfRow(kInductorsMultipliers, -1), 1.0);
-        QCOMPARE(multiplierOfRow(kInductorsMultipliers, 4), 1.0);
+        QCOMPARE(multiplierOfRow(kCapacitanceUnits, 0), 1e12);
+        QCOMPARE(multiplierOfRow(kCapacitanceUnits, 4), 1.0);
+        QCOMPARE(multiplierOfRow(kFrequencyUnits, 3), 1e9);
+        QCOMPARE(multiplierOfRow(kInductanceUnits, -1), 1.0);
+        QCOMPARE(multiplierOfRow(kInductanceUnits, 4), 1.0);
     }
 };
 

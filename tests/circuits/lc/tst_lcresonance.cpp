@@ -1,6 +1,7 @@
 // Resonance solved for L, C or f: the worked values (pi taken as 3.14159), agreement with the
 // closed form, round trips between the three solvers, and the inputs that have no result.
 #include "circuits/lc/lcresonance.h"
+#include "tolerance.h"
 
 #include <QTest>
 
@@ -20,11 +21,6 @@ std::optional<double> solve(Solve what, double microhenries, double picofarads, 
     case Solve::F: return resonantMegahertz(circuit);
     }
     return std::nullopt;
-}
-
-bool near(double actual, double expected, double relative)
-{
-    return std::abs(actual - expected) <= relative * std::abs(expected);
 }
 
 } // namespace
@@ -60,7 +56,7 @@ private slots:
         QFETCH(double, expected);
         const std::optional<double> result = solve(what, microhenries, picofarads, megahertz);
         QVERIFY(result);
-        QVERIFY2(near(*result, expected, 1e-9), qPrintable(QString::number(*result, 'g', 17)));
+        QVERIFY2(nearRelative(*result, expected, 1e-9), qPrintable(QString::number(*result, 'g', 17)));
     }
 
     // f = 1 / (2 pi sqrt(LC)) with pi in full: 3.14159 is 8.4e-7 short of it, so f is that much
@@ -71,9 +67,9 @@ private slots:
         for (const auto& [microhenries, picofarads] : circuits) {
             const double henries = microhenries * 1e-6, farads = picofarads * 1e-12;
             const double hertz = 1 / (2 * std::numbers::pi * std::sqrt(henries * farads));
-            QVERIFY(near(*solve(Solve::F, microhenries, picofarads, 0) * 1e6, hertz, 1e-6));
-            QVERIFY(near(*solve(Solve::L, 0, picofarads, hertz / 1e6), microhenries, 2e-6));
-            QVERIFY(near(*solve(Solve::C, microhenries, 0, hertz / 1e6), picofarads, 2e-6));
+            QVERIFY(nearRelative(*solve(Solve::F, microhenries, picofarads, 0) * 1e6, hertz, 1e-6));
+            QVERIFY(nearRelative(*solve(Solve::L, 0, picofarads, hertz / 1e6), microhenries, 2e-6));
+            QVERIFY(nearRelative(*solve(Solve::C, microhenries, 0, hertz / 1e6), picofarads, 2e-6));
         }
     }
 

@@ -1,20 +1,12 @@
 // Inductive and capacitive reactance: the worked values (2 pi taken as 6.28318), agreement
 // with the closed forms, and the inputs that have no result.
 #include "circuits/lc/reactance.h"
+#include "tolerance.h"
 
 #include <QTest>
 
 #include <cmath>
 #include <numbers>
-
-namespace {
-
-bool near(double actual, double expected, double relative)
-{
-    return std::abs(actual - expected) <= relative * std::abs(expected);
-}
-
-} // namespace
 
 class TestReactance : public QObject {
     Q_OBJECT
@@ -49,8 +41,8 @@ private slots:
     {
         for (const double megahertz : {0.1357, 7.1, 1296.0}) {
             const double omega = 2 * std::numbers::pi * megahertz * 1e6;
-            QVERIFY(near(*inductiveReactanceOhms(megahertz, 4.7), omega * 4.7e-6, 1e-6));
-            QVERIFY(near(*capacitiveReactanceOhms(megahertz, 47), 1 / (omega * 47e-12), 1e-6));
+            QVERIFY(nearRelative(*inductiveReactanceOhms(megahertz, 4.7), omega * 4.7e-6, 1e-6));
+            QVERIFY(nearRelative(*capacitiveReactanceOhms(megahertz, 47), 1 / (omega * 47e-12), 1e-6));
         }
     }
 

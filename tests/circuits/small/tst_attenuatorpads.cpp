@@ -2,6 +2,7 @@
 // every pad against the circuit it describes (both ends matched, the attenuation asked for),
 // and the pads that cannot be built.
 #include "circuits/small/attenuatorpads.h"
+#include "tolerance.h"
 
 #include <QTest>
 
@@ -18,11 +19,6 @@ PadResistors padOf(Pad pad, double db, double zin, double zout)
 }
 
 double parallel(double a, double b) { return a * b / (a + b); }
-
-bool near(double actual, double expected, double relative)
-{
-    return std::abs(actual - expected) <= relative * std::abs(expected);
-}
 
 QByteArray describe(const PadResistors& r)
 {
@@ -96,8 +92,8 @@ private slots:
         QFETCH(PadResistors, expected);
         QFETCH(double, tolerance);
         const PadResistors r = padOf(pad, db, zin, zout);
-        QVERIFY2(near(r.ra, expected.ra, tolerance) && near(r.rb, expected.rb, tolerance)
-                     && near(r.rc, expected.rc, tolerance),
+        QVERIFY2(nearRelative(r.ra, expected.ra, tolerance) && nearRelative(r.rb, expected.rb, tolerance)
+                     && nearRelative(r.rc, expected.rc, tolerance),
                  describe(r));
         QVERIFY(isBuildable(r));
     }
@@ -116,11 +112,11 @@ private slots:
         const double z = 50;
         const double k = std::pow(10.0, db / 20);
         const PadResistors pi = piPad(db, z, z);
-        QVERIFY2(near(pi.ra, z * (k + 1) / (k - 1), 1e-12) && near(pi.rc, pi.ra, 1e-12), describe(pi));
-        QVERIFY2(near(pi.rb, z * (k * k - 1) / (2 * k), 1e-12), describe(pi));
+        QVERIFY2(nearRelative(pi.ra, z * (k + 1) / (k - 1), 1e-12) && nearRelative(pi.rc, pi.ra, 1e-12), describe(pi));
+        QVERIFY2(nearRelative(pi.rb, z * (k * k - 1) / (2 * k), 1e-12), describe(pi));
         const PadResistors tee = teePad(db, z, z);
-        QVERIFY2(near(tee.ra, z * (k - 1) / (k + 1), 1e-12) && near(tee.rb, tee.ra, 1e-12), describe(tee));
-        QVERIFY2(near(tee.rc, 2 * z * k / (k * k - 1), 1e-12), describe(tee));
+        QVERIFY2(nearRelative(tee.ra, z * (k - 1) / (k + 1), 1e-12) && nearRelative(tee.rb, tee.ra, 1e-12), describe(tee));
+        QVERIFY2(nearRelative(tee.rc, 2 * z * k / (k * k - 1), 1e-12), describe(tee));
     }
 
     // Every buildable pad, looked at as a circuit, matches both ends and attenuates as asked.
@@ -150,9 +146,9 @@ private slots:
         const PadResistors r = padOf(pad, db, zin, zout);
         QVERIFY2(isBuildable(r), describe(r));
         const PadCircuit circuit = circuitOf(pad, r, zin, zout);
-        QVERIFY2(near(circuit.inputOhms, zin, 1e-9), QByteArray::number(circuit.inputOhms));
-        QVERIFY2(near(circuit.outputOhms, zout, 1e-9), QByteArray::number(circuit.outputOhms));
-        QVERIFY2(near(circuit.powerRatio, std::pow(10.0, db / 10), 1e-9), QByteArray::number(circuit.powerRatio));
+        QVERIFY2(nearRelative(circuit.inputOhms, zin, 1e-9), QByteArray::number(circuit.inputOhms));
+        QVERIFY2(nearRelative(circuit.outputOhms, zout, 1e-9), QByteArray::number(circuit.outputOhms));
+        QVERIFY2(nearRelative(circuit.powerRatio, std::pow(10.0, db / 10), 1e-9), QByteArray::number(circuit.powerRatio));
     }
 
     void unbuildable_data()

@@ -1,18 +1,10 @@
 // The 555 astable timer's high and low times and its frequency.
 #include "circuits/small/timer555.h"
+#include "tolerance.h"
 
 #include <QTest>
 
 #include <cmath>
-
-namespace {
-
-bool near(double actual, double expected, double relative)
-{
-    return std::abs(actual - expected) <= relative * std::abs(expected);
-}
-
-} // namespace
 
 class TestTimer555 : public QObject {
     Q_OBJECT
@@ -45,9 +37,9 @@ private slots:
         QFETCH(double, frequencyKhz);
         QFETCH(double, tolerance);
         const Astable555 t = astable555(r1, r2, c);
-        QVERIFY2(near(t.highMs, highMs, tolerance), QByteArray::number(t.highMs, 'g', 17));
-        QVERIFY2(near(t.lowMs, lowMs, tolerance), QByteArray::number(t.lowMs, 'g', 17));
-        QVERIFY2(near(t.frequencyKhz, frequencyKhz, tolerance), QByteArray::number(t.frequencyKhz, 'g', 17));
+        QVERIFY2(nearRelative(t.highMs, highMs, tolerance), QByteArray::number(t.highMs, 'g', 17));
+        QVERIFY2(nearRelative(t.lowMs, lowMs, tolerance), QByteArray::number(t.lowMs, 'g', 17));
+        QVERIFY2(nearRelative(t.frequencyKhz, frequencyKhz, tolerance), QByteArray::number(t.frequencyKhz, 'g', 17));
         QVERIFY(isFinite(t));
     }
 
@@ -55,7 +47,7 @@ private slots:
     void frequencyAgainstPeriod()
     {
         const Astable555 t = astable555(10, 47, 0.1);
-        QVERIFY(near(t.frequencyKhz * (t.highMs + t.lowMs), 1.44 * 0.693, 1e-12));
+        QVERIFY(nearRelative(t.frequencyKhz * (t.highMs + t.lowMs), 1.44 * 0.693, 1e-12));
     }
 
     void extremesAreNotFinite()

@@ -1,5 +1,6 @@
 // The zener regulator's series resistor and dissipations, and the inputs it refuses.
 #include "circuits/small/zenerregulator.h"
+#include "tolerance.h"
 
 #include <QTest>
 
@@ -7,12 +8,6 @@
 #include <optional>
 
 Q_DECLARE_METATYPE(std::optional<ZenerInputFault>)
-
-namespace {
-
-bool near(double actual, double expected) { return std::abs(actual - expected) <= 1e-12 * std::abs(expected) + 1e-15; }
-
-} // namespace
 
 class TestZenerRegulator : public QObject {
     Q_OBJECT
@@ -48,10 +43,10 @@ private slots:
         const ZenerInputs inputs{minInput, maxInput, output, loadMilliamps};
         QVERIFY(!zenerInputFault(inputs));
         const ZenerRegulator r = zenerRegulator(inputs);
-        QVERIFY2(near(r.resistorOhms, ohms), QByteArray::number(r.resistorOhms, 'g', 17));
-        QVERIFY2(near(r.resistorWatts, resistorWatts), QByteArray::number(r.resistorWatts, 'g', 17));
+        QVERIFY2(nearRelativePlusAbsolute(r.resistorOhms, ohms, 1e-12, 1e-15), QByteArray::number(r.resistorOhms, 'g', 17));
+        QVERIFY2(nearRelativePlusAbsolute(r.resistorWatts, resistorWatts, 1e-12, 1e-15), QByteArray::number(r.resistorWatts, 'g', 17));
         QCOMPARE(r.diodeVolts, output);
-        QVERIFY2(near(r.diodeWatts, diodeWatts), QByteArray::number(r.diodeWatts, 'g', 17));
+        QVERIFY2(nearRelativePlusAbsolute(r.diodeWatts, diodeWatts, 1e-12, 1e-15), QByteArray::number(r.diodeWatts, 'g', 17));
         QVERIFY(isFinite(r));
     }
 
