@@ -30,6 +30,14 @@ inline constexpr double kLineInchesPerMetre = 39;
 // round figure its results were checked with.
 inline constexpr double kParallelLineInchesPerMetre = 40;
 
+// Pi as the calculators take it, rounded: their results were checked with these figures, not
+// with full precision. To eight digits in the filter designer (so mirror-image elements differ
+// in their eighth digit), the gamma match, the loop, the helix and the skin depth; to six digits
+// in the L and Pi networks and the LC resonance, and 2 pi as 6.28318 in the reactance calculator.
+inline constexpr double kPiToEightDigits = 3.1415927;
+inline constexpr double kPiToSixDigits = 3.14159;
+inline constexpr double kTwoPiToSixDigits = 6.28318;
+
 // Radians to degrees. The two figures differ in their last digits on purpose: the line
 // calculator turns its angle into degrees with the first, and the line transform turns degrees
 // back into radians with the second, so a quarter wave lands just past pi/2 and its tangent

@@ -6,11 +6,11 @@
 // with unitFactor(kFrequencyUnits, row).
 #pragma once
 
-#include <array>
+#include "arithmetic/popuprows.h"
+
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <string_view>
 
 struct UnitRow {
     const char* text;
@@ -25,36 +25,8 @@ constexpr std::optional<double> unitFactor(std::span<const UnitRow> units, int r
     return units[std::size_t(row)].factor;
 }
 
-namespace unittable_detail {
-
-// The rows' texts, one per line, with the terminating zero.
-template <const auto& Units>
-constexpr auto joinedTexts()
-{
-    constexpr std::size_t size = [] {
-        std::size_t characters = 0;
-        for (const UnitRow& unit : Units)
-            characters += std::string_view(unit.text).size() + 1;  // the text, then a line break or the zero
-        return characters;
-    }();
-    std::array<char, size> text{};
-    std::size_t at = 0;
-    for (const UnitRow& unit : Units) {
-        if (at > 0)
-            text[at++] = '\n';
-        for (char c : std::string_view(unit.text))
-            text[at++] = c;
-    }
-    return text;
-}
-
-template <const auto& Units>
-inline constexpr auto kJoinedTexts = joinedTexts<Units>();
-
-} // namespace unittable_detail
-
 // The design text of a unit pop-up: its rows, one per line, as a control table takes them.
 // Built at compile time, so the pop-up's rows and selection are set as the window is built and
 // filling it raises no change event.
 template <const auto& Units>
-inline constexpr const char* kUnitPopupRows = unittable_detail::kJoinedTexts<Units>.data();
+inline constexpr const char* kUnitPopupRows = kPopupRows<Units, &UnitRow::text>;

@@ -98,7 +98,7 @@ void CoaxLossWindow::TheCloseButton_Action() { close(); }
 void CoaxLossWindow::BandSetFreq(int bandRow)
 {
     if (const std::optional<BandPreset> preset = ::BandSetFreq(bandRow))
-        setFieldText(field("EditFreq"), preset->freqText.toString());
+        setFieldText(field("EditFreq"), QString::fromLatin1(preset->freqText));
 }
 
 void CoaxLossWindow::UpdateAttenuation()

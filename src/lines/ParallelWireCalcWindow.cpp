@@ -1,6 +1,7 @@
 #include "lines/ParallelWireCalcWindow.h"
 
 #include "arithmetic/numtext.h"
+#include "circuits/conductors/wiregauge.h"
 #include "lines/parallelwire.h"
 
 #include <QComboBox>

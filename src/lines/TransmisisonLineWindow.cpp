@@ -230,7 +230,7 @@ void TransmisisonLineWindow::PushButton1_Action() { close(); }
 void TransmisisonLineWindow::BandSetFreq(int bandRow)
 {
     if (const std::optional<BandPreset> preset = ::BandSetFreq(bandRow))
-        write("EditFreq", preset->freqText.toString());
+        write("EditFreq", QString::fromLatin1(preset->freqText));
 }
 
 void TransmisisonLineWindow::UpdateAttenuation()

@@ -3,28 +3,27 @@
 #pragma once
 
 #include "arithmetic/constants.h"
+#include "arithmetic/popuprows.h"
 #include "arithmetic/unittable.h"
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <optional>
 
 // One row of the band pop-up and the frequency its preset writes into the frequency field.
 struct BandPreset {
-    QStringView bandName;   // the pop-up row, such as "20m"
-    QStringView freqText;   // written exactly as it stands, such as "14.2"
+    const char* bandName;   // the pop-up row, such as "20m"
+    const char* freqText;   // written exactly as it stands, such as "14.2"
 };
 
 // The ten bands, pop-up row 0 ("160m") to row 9 ("1296 MHz").
 inline constexpr BandPreset kBandPresets[] = {
-    {u"160m", u"1.9"}, {u"80m", u"3.75"}, {u"40m", u"7.2"}, {u"20m", u"14.2"},   {u"15m", u"21.2"},
-    {u"10m", u"29"},   {u"6m", u"52"},    {u"2m", u"146"},  {u"440 MHz", u"440"}, {u"1296 MHz", u"1296"},
+    {"160m", "1.9"}, {"80m", "3.75"}, {"40m", "7.2"}, {"20m", "14.2"},   {"15m", "21.2"},
+    {"10m", "29"},   {"6m", "52"},    {"2m", "146"},  {"440 MHz", "440"}, {"1296 MHz", "1296"},
 };
 
 // The band pop-up's rows, one per line, for a control table.
-inline constexpr const char* kBandPopupRows =
-    "160m\n80m\n40m\n20m\n15m\n10m\n6m\n2m\n440 MHz\n1296 MHz";
+inline constexpr const char* kBandPopupRows = kPopupRows<kBandPresets, &BandPreset::bandName>;
 
 // The rows of the length unit pop-up: typed units in a foot. A typed length is divided by its
 // unit's factor, so a length typed in feet is taken exactly as typed.

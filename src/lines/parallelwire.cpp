@@ -4,11 +4,6 @@
 
 #include <cmath>
 
-double awgDiameterInches(double gauge)
-{
-    return 0.005 * std::pow(92.0, (36 - std::floor(gauge)) / 39);
-}
-
 std::optional<ParallelLine> parallelLine(double diameter, double spacing, double er, PerLength per)
 {
     if (diameter <= 0 || spacing <= 0 || er < 1 || spacing <= diameter)

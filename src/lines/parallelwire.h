@@ -4,10 +4,6 @@
 
 #include <optional>
 
-// Diameter in inches of an American Wire Gauge number, 0.005 * 92^((36 - g) / 39); a
-// fractional gauge is the whole gauge below it (16.7 is 16, -0.5 is -1).
-double awgDiameterInches(double gauge);
-
 enum class PerLength { Inch, Metre };
 
 // Figures per inch or per metre of line.

@@ -7,8 +7,7 @@
 
 namespace {
 
-// The calculation is checked against this rounded pi, not the full-precision value.
-constexpr double kPi = 3.1415927;
+using constants::kPiToEightDigits;
 
 // A rod this close to an odd number of quarter waves counts as exactly that: the step-up
 // 1 / cos^2 exceeds 1e12 there, and the angle's rounded pi (off by 4.6e-8) leaves no sound
@@ -41,7 +40,7 @@ std::optional<GammaMatch> gammaMatch(const GammaInputs& in)
     // The rod and the element form a two-wire line of unequal conductors.
     const double z0 = 276 * std::log(2 * spacing / std::sqrt(rodDia * drivenDia)) / std::log(10.0);
     const double wavelengths = (rodLength / 1000) / (constants::kWavelengthMetresMhz / f);
-    const double theta = wavelengths * 2 * kPi;
+    const double theta = wavelengths * 2 * kPiToEightDigits;
     if (std::abs(std::cos(theta)) < kQuarterWaveCosine)
         return std::nullopt;  // the step-up is unbounded
 
@@ -66,7 +65,7 @@ std::optional<GammaMatch> gammaMatch(const GammaInputs& in)
 
 std::optional<double> tuningPicofarads(double reactanceOhms, double mhz)
 {
-    const double pf = (1 / (2 * reactanceOhms * kPi * mhz * 1000000)) * 1000000000000;
+    const double pf = (1 / (2 * reactanceOhms * kPiToEightDigits * mhz * 1000000)) * 1000000000000;
     if (!std::isfinite(pf))
         return std::nullopt;
     return pf;

@@ -1,20 +1,21 @@
 #include "matching/lumpednetworks.h"
 
+#include "arithmetic/constants.h"
+
 #include <cmath>
 #include <initializer_list>
 #include <utility>
 
 namespace {
 
-// The networks' results are checked against this rounded pi, not the full-precision value.
-constexpr double kPi = 3.14159;
+using constants::kPiToSixDigits;
 
 // Capacitance in pF whose reactance is `ohms` at `hertz`, multiplied in this order so that
 // the results match the published figures to the last digit.
-double picofarads(double ohms, double hertz) { return 1 / (ohms * 2 * kPi * hertz) * 1000000 * 1000000; }
+double picofarads(double ohms, double hertz) { return 1 / (ohms * 2 * kPiToSixDigits * hertz) * 1000000 * 1000000; }
 
 // Inductance in µH whose reactance is `ohms` at `hertz`.
-double microhenries(double ohms, double hertz) { return ohms / 2 / kPi / hertz * 1000000; }
+double microhenries(double ohms, double hertz) { return ohms / 2 / kPiToSixDigits / hertz * 1000000; }
 
 bool allFinite(std::initializer_list<double> values)
 {

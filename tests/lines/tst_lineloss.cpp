@@ -50,8 +50,8 @@ private slots:
         QFETCH(QString, freqText);
         const std::optional<BandPreset> preset = BandSetFreq(row);
         QVERIFY(preset);
-        QCOMPARE(preset->bandName.toString(), band);
-        QCOMPARE(preset->freqText.toString(), freqText);
+        QCOMPARE(QString::fromLatin1(preset->bandName), band);
+        QCOMPARE(QString::fromLatin1(preset->freqText), freqText);
         QCOMPARE(QString::fromLatin1(kBandPopupRows).split(u'\n').value(row), band);
     }
 

@@ -1,5 +1,6 @@
 // The parallel-wire line calculator: gauge diameters, the line figures in gauge, mm and inches,
 // and bad input, which clears the results.
+#include "circuits/conductors/wiregauge.h"
 #include "lines/ParallelWireCalcWindow.h"
 #include "lines/parallelwire.h"
 #include "shell/menu.h"

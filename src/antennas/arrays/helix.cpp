@@ -6,8 +6,8 @@
 
 namespace {
 
-// The helix's own figure for pi.
-constexpr double kPi = 3.1415927;
+using constants::kPiToEightDigits;
+
 // 2^63: the first whole number a qint64 cannot hold.
 constexpr double kTwoTo63 = 9223372036854775808.0;
 
@@ -56,7 +56,7 @@ HelixDesign helixDesign(double mhz, qint64 turns, double circumferenceWavelength
                    * spacing / circumference;
     return {
         .wavelengthCm = wavelength,
-        .diameterCm = circumference / kPi,
+        .diameterCm = circumference / kPiToEightDigits,
         .spacingCm = spacing,
         .lengthCm = static_cast<double>(turns - 1) * spacing,
         .impedanceOhms = 140 * (circumference / wavelength),

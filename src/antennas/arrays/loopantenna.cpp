@@ -6,8 +6,8 @@
 
 namespace {
 
-// The loop's own figure for pi.
-constexpr double kPi = 3.1415927;
+using constants::kPiToEightDigits;
+
 using constants::kCentimetresPerInch;
 
 struct LoopCentimetres {
@@ -23,7 +23,7 @@ LoopCentimetres inCentimetres(const LoopInputs& in)
 // Resonant frequency in MHz of nanohenries with picofarads.
 double resonantMhz(double nanohenries, double pf)
 {
-    return 1e-6 * 1 / (2 * kPi * std::sqrt(nanohenries * 1e-9 * pf * 1e-12));
+    return 1e-6 * 1 / (2 * kPiToEightDigits * std::sqrt(nanohenries * 1e-9 * pf * 1e-12));
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 
 namespace {
 
-// The skin depth figures are checked against pi taken as 3.1415927, in both of its places.
-constexpr double kPi = 3.1415927;
+using constants::kPiToEightDigits;
+
 // Inches per metre for the microinch result (39.37, not the 39.370079 of the length texts).
 using constants::kRoundedInchesPerMetre;
 
@@ -22,7 +22,7 @@ std::optional<SkinDepth> skinDepth(double mhz, double microOhmCm, double relativ
     const double hertz = mhz * 1e6;
     const double ohmMetres = microOhmCm * 1e-8;
     // Multiplied out left to right: pi f mur, then mu0 = 4 pi 10^-7.
-    const double metres = std::sqrt(ohmMetres / (kPi * hertz * relativePermeability * 4 * kPi * 1e-7));
+    const double metres = std::sqrt(ohmMetres / (kPiToEightDigits * hertz * relativePermeability * 4 * kPiToEightDigits * 1e-7));
     if (!std::isfinite(metres))
         return std::nullopt;
     return SkinDepth{1e6 * metres, (kRoundedInchesPerMetre * metres) * 1e6};

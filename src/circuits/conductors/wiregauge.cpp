@@ -14,11 +14,12 @@ QString gaugeName(int gauge)
 
 AwgSize awgSize(int gauge)
 {
-    const double exponent = (36.0 - gauge) / 39.0;
-    const double diameter = 0.005 * std::pow(92.0, exponent);
+    const double diameter = awgDiameterInches(gauge);
     const double area = (1000 * diameter) * (1000 * diameter);
     return {gaugeName(gauge), diameter, area, 10371 / area};
 }
+
+double awgDiameterInches(double gauge) { return 0.005 * std::pow(92.0, (36 - std::floor(gauge)) / 39); }
 
 std::optional<double> thousandFeetPerUnit(int unitRow) { return unitFactor(kLengthUnits, unitRow); }
 

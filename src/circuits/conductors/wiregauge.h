@@ -20,6 +20,10 @@ struct AwgSize {
 // Gauge number n from kThickestGauge to kThinnestGauge; 0000 is n = -3.
 AwgSize awgSize(int gauge);
 
+// Diameter in inches of any American Wire Gauge number, 0.005 * 92^((36 - g) / 39); a
+// fractional gauge is the whole gauge below it (16.7 is 16, -0.5 is -1).
+double awgDiameterInches(double gauge);
+
 // The rows of the length unit pop-up: thousands of feet in one of each unit. The factors are
 // the exact doubles of 1/12000, 1/1000, 5280/1000, 1/(304.8*1000), 1/(30.48*1000), 1/304.8
 // and 1/0.3048. The last is one unit in the last place below 1000/304.8, as the division

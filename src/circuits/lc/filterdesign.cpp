@@ -1,9 +1,13 @@
 #include "circuits/lc/filterdesign.h"
 
+#include "arithmetic/constants.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+using constants::kPiToEightDigits;
 
 // The pass-band ripple in dB divided by this is the v of ln coth v: 40 / ln 10 (8.686 dB per
 // neper, twice) to four digits, as the worked values were computed.
@@ -55,7 +59,7 @@ Prototype butterworthPrototype(qint64 order)
     Prototype g{};
     const double n = double(order);
     for (qint64 k = 1; k <= order; ++k)
-        g[k] = 2 * std::sin((double(2 * k - 1) * kFilterPi) / (2 * n));
+        g[k] = 2 * std::sin((double(2 * k - 1) * kPiToEightDigits) / (2 * n));
     return g;
 }
 
@@ -68,8 +72,8 @@ Prototype chebyshevPrototype(qint64 order, double rippleDb)
     const double t = beta / double(2 * order);
     const double gamma = (std::exp(t) - std::exp(-t)) / 2;  // sinh t
     for (qint64 k = 1; k <= order; ++k) {
-        a[k] = std::sin((double(2 * k - 1) * kFilterPi) / double(2 * order));
-        const double s = std::sin((double(k) * kFilterPi) / double(order));
+        a[k] = std::sin((double(2 * k - 1) * kPiToEightDigits) / double(2 * order));
+        const double s = std::sin((double(k) * kPiToEightDigits) / double(order));
         b[k] = std::pow(gamma, 2) + std::pow(s, 2);
     }
     g[1] = (2 * a[1]) / gamma;
@@ -85,7 +89,7 @@ FilterDesign designFilter(FilterType type, FilterInputs inputs)
     design.inputs = inputs;
 
     const qint64 n = inputs.order;
-    const double omega = 2 * kFilterPi * inputs.cutoffFreq;
+    const double omega = 2 * kPiToEightDigits * inputs.cutoffFreq;
     const double r = inputs.impedance;
     const Prototype g = isChebyshev(type) ? chebyshevPrototype(n, inputs.ripple) : butterworthPrototype(n);
     const bool lowPass = isLowPass(type);

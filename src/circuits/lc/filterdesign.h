@@ -10,10 +10,6 @@
 #include <array>
 #include <span>
 
-// The designer works with pi as 3.1415927, not to full precision; its worked values were
-// checked with that figure, so mirror-image elements differ in their eighth digit.
-inline constexpr double kFilterPi = 3.1415927;
-
 inline constexpr qint64 kMaxFilterOrder = 11;
 inline constexpr int kElementRows = 6;  // at most six elements of one kind
 

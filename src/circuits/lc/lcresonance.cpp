@@ -1,15 +1,19 @@
 #include "circuits/lc/lcresonance.h"
 
+#include "arithmetic/constants.h"
+
 #include <cmath>
 
 namespace {
+
+using constants::kPiToSixDigits;
 
 std::optional<double> finiteOrNone(double value)
 {
     return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
-double angularFrequency(const LCCircuit& circuit) { return (2 * circuit.frequency) * kResonancePi; }
+double angularFrequency(const LCCircuit& circuit) { return (2 * circuit.frequency) * kPiToSixDigits; }
 
 } // namespace
 
@@ -40,5 +44,5 @@ std::optional<double> resonantMegahertz(const LCCircuit& circuit)
 {
     if (circuit.capacitance <= 0 || circuit.inductance <= 0)
         return std::nullopt;
-    return finiteOrNone((((1 / std::sqrt(circuit.capacitance * circuit.inductance)) / 2) / kResonancePi) / 1e6);
+    return finiteOrNone((((1 / std::sqrt(circuit.capacitance * circuit.inductance)) / 2) / kPiToSixDigits) / 1e6);
 }

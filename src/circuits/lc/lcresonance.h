@@ -4,10 +4,6 @@
 
 #include <optional>
 
-// The resonance calculator works with pi as 3.14159, not to full precision; its results were
-// checked with that figure.
-inline constexpr double kResonancePi = 3.14159;
-
 struct LCCircuit {
     double inductance;   // henries
     double capacitance;  // farads

@@ -1,10 +1,14 @@
 #include "circuits/lc/reactance.h"
 
+#include "arithmetic/constants.h"
+
 #include <cmath>
 
 namespace {
 
-double angularFrequency(double megahertz) { return (kReactanceTwoPi * megahertz) * 1e6; }
+using constants::kTwoPiToSixDigits;
+
+double angularFrequency(double megahertz) { return (kTwoPiToSixDigits * megahertz) * 1e6; }
 
 } // namespace
 

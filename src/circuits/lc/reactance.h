@@ -3,10 +3,6 @@
 
 #include <optional>
 
-// The reactance calculator takes 2 pi as 6.28318, not to full precision; its results were
-// checked with that figure.
-inline constexpr double kReactanceTwoPi = 6.28318;
-
 // From megahertz and microhenries. None for a frequency of zero or below, a negative
 // inductance, or a result too large for a double; an inductance of 0 gives 0 ohms.
 std::optional<double> inductiveReactanceOhms(double megahertz, double microhenries);

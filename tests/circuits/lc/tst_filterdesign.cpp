@@ -1,6 +1,7 @@
 // Ladder filter synthesis: prototype values against their closed forms and the worked values
 // (pi taken as 3.1415927, the ripple divided by 17.37), element values and their places in the
 // ladder, scaling, the input corrections, and designs whose values no double can show.
+#include "arithmetic/constants.h"
 #include "circuits/lc/filterdesign.h"
 #include "quotedvalue.h"
 
@@ -15,7 +16,7 @@ namespace {
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // How far the stored pi lies above pi, 4.6e-8.
-constexpr double kPiExcess = kFilterPi - std::numbers::pi;
+constexpr double kPiExcess = constants::kPiToEightDigits - std::numbers::pi;
 
 bool isChebyshev(FilterType type) { return type == FilterType::ChebyshevLowPass || type == FilterType::ChebyshevHighPass; }
 
