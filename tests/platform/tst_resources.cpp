@@ -7,13 +7,75 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Accessor = const QByteArray& (*)();
 
+// What stands where the file is looked for.
+enum class InPlace { Nothing, Folder, NamedPipe, LinkToNamedPipe };
+
+// Puts `inPlace` at `path`; true when done.
+bool makeInPlace(InPlace inPlace, const QString& path)
+{
+    switch (inPlace) {
+    case InPlace::Nothing: return true;
+    case InPlace::Folder: return QDir().mkdir(path);
+    case InPlace::NamedPipe: return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case InPlace::LinkToNamedPipe:
+        return ::mkfifo(QFile::encodeName(path + QStringLiteral(".pipe")).constData(), 0600) == 0
+            && QFile::link(path + QStringLiteral(".pipe"), path);
+    }
+    return false;
+}
+
+bool removeInPlace(InPlace inPlace, const QString& path)
+{
+    return inPlace == InPlace::Nothing || (inPlace == InPlace::Folder ? QDir().rmdir(path) : QFile::remove(path));
+}
+
+// An 8 by 4 picture.
+bool saveSmallPicture(const QString& path)
+{
+    QImage image(8, 4, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    return image.save(path);
+}
+
+// Opening a named pipe that nobody writes waits for ever. Should a read get stuck there, the
+// test program ends with a message after a few seconds rather than holding the test run up.
+class StuckReadAlarm {
+public:
+    StuckReadAlarm()
+    {
+        std::signal(SIGALRM, &stuck);
+        ::alarm(10);
+    }
+    ~StuckReadAlarm()
+    {
+        ::alarm(0);
+        std::signal(SIGALRM, SIG_DFL);
+    }
+    StuckReadAlarm(const StuckReadAlarm&) = delete;
+    StuckReadAlarm& operator=(const StuckReadAlarm&) = delete;
+
+private:
+    static void stuck(int)
+    {
+        static constexpr char kMessage[] = "FAIL!  : reading a file that is not a regular file got stuck\n";
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
+        std::_Exit(EXIT_FAILURE);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Accessor)
+Q_DECLARE_METATYPE(InPlace)
 
 class TestResources : public QObject {
     Q_OBJECT
@@ -23,10 +85,13 @@ private slots:
     void readOnce();
     void missingAtFirstCallStaysEmpty_data();
     void missingAtFirstCallStaysEmpty();
+    void readThroughLink();
     void shippedFiles_data();
     void shippedFiles();
     void helpDocumentIsThePdf();
     void pictureRetriedUntilLoaded();
+    void pictureNotAFileRetried_data();
+    void pictureNotAFileRetried();
 };
 
 void TestResources::readOnce_data()
@@ -62,31 +127,45 @@ void TestResources::readOnce()
 void TestResources::missingAtFirstCallStaysEmpty_data()
 {
     QTest::addColumn<QString>("subfolder");
-    QTest::addColumn<bool>("fileIsFolder");
-    QTest::newRow("file missing") << "" << false;
-    QTest::newRow("folder missing") << "absent" << false;
-    QTest::newRow("a folder in its place") << "" << true;
+    QTest::addColumn<InPlace>("inPlace");
+    QTest::newRow("file missing") << "" << InPlace::Nothing;
+    QTest::newRow("folder missing") << "absent" << InPlace::Nothing;
+    QTest::newRow("a folder in its place") << "" << InPlace::Folder;
+    QTest::newRow("a named pipe in its place") << "" << InPlace::NamedPipe;
+    QTest::newRow("a link to a named pipe") << "" << InPlace::LinkToNamedPipe;
 }
 
 void TestResources::missingAtFirstCallStaysEmpty()
 {
     QFETCH(QString, subfolder);
-    QFETCH(bool, fileIsFolder);
+    QFETCH(InPlace, inPlace);
     QTemporaryDir root;
     QVERIFY(root.isValid());
     const QString folder = subfolder.isEmpty() ? root.path() : root.filePath(subfolder);
-    if (fileIsFolder)
-        QVERIFY(QDir(folder).mkdir(QStringLiteral("ferritecore.txt")));
+    const QString path = folder + QStringLiteral("/ferritecore.txt");
+    QVERIFY(makeInPlace(inPlace, path));
 
     ResourceText accessor(folder, QStringLiteral("ferritecore.txt"));
-    QVERIFY(accessor.text().isEmpty());
+    {
+        const StuckReadAlarm alarm;
+        QVERIFY(accessor.text().isEmpty());
+    }
 
     // Putting the file in place later changes nothing for the rest of the run.
-    if (fileIsFolder)
-        QVERIFY(QDir(folder).rmdir(QStringLiteral("ferritecore.txt")));
+    QVERIFY(removeInPlace(inPlace, path));
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(writeFile(folder + QStringLiteral("/ferritecore.txt"), "43\t800\n"));
+    QVERIFY(writeFile(path, "43\t800\n"));
     QVERIFY(accessor.text().isEmpty());
+}
+
+void TestResources::readThroughLink()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("series.txt")), "1.0\n1.2\n"));
+    QVERIFY(QFile::link(folder.filePath(QStringLiteral("series.txt")), folder.filePath(QStringLiteral("resistors.txt"))));
+    ResourceText accessor(folder.path(), QStringLiteral("resistors.txt"));
+    QCOMPARE(accessor.text(), QByteArray("1.0\n1.2\n"));
 }
 
 void TestResources::shippedFiles_data()
@@ -122,9 +201,7 @@ void TestResources::pictureRetriedUntilLoaded()
     const bool shipped = QFile::exists(path);
     if (!shipped) {
         QVERIFY(LogPic().isNull());
-        QImage image(8, 4, QImage::Format_RGB32);
-        image.fill(Qt::darkGreen);
-        QVERIFY(image.save(path));
+        QVERIFY(saveSmallPicture(path));
     }
     const QPixmap loaded = LogPic();
     if (!shipped)
@@ -132,6 +209,32 @@ void TestResources::pictureRetriedUntilLoaded()
     QVERIFY(!loaded.isNull());
     // Once loaded, every call shares the same picture, even with the file gone.
     QCOMPARE(LogPic().cacheKey(), loaded.cacheKey());
+}
+
+void TestResources::pictureNotAFileRetried_data()
+{
+    QTest::addColumn<InPlace>("inPlace");
+    QTest::newRow("a folder") << InPlace::Folder;
+    QTest::newRow("a named pipe") << InPlace::NamedPipe;
+}
+
+void TestResources::pictureNotAFileRetried()
+{
+    QFETCH(InPlace, inPlace);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("LogPic.png"));
+    QVERIFY(makeInPlace(inPlace, path));
+
+    ResourcePicture accessor(folder.path(), QStringLiteral("LogPic.png"));
+    {
+        const StuckReadAlarm alarm;
+        QVERIFY(accessor.picture().isNull());
+    }
+
+    QVERIFY(removeInPlace(inPlace, path));
+    QVERIFY(saveSmallPicture(path));
+    QCOMPARE(accessor.picture().size(), QSize(8, 4));
 }
 
 QTEST_MAIN(TestResources)

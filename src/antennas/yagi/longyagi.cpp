@@ -38,33 +38,48 @@ constexpr double kThickestBoom = 0.06;
 constexpr double kThinnestElement = 0.001, kThickestElement = 0.02;
 constexpr double kDrivenPosition = 0.2;
 
-QString wavelengthsText(double value) { return numtext::numberToText(value); }
+bool within(double value, double lowest, double highest) { return value >= lowest && value <= highest; }
 
+// A typed length converts to more wavelengths than a number holds only when the wavelength is
+// tiny beside it (a very high frequency), so the message says that in words, never "inf".
+QString entryText(double wavelengths)
+{
+    if (!std::isfinite(wavelengths))
+        return QStringLiteral(", your entry is too many wavelengths to show at this frequency");
+    return QStringLiteral(", your entry was ") + numtext::numberToText(wavelengths) + QStringLiteral(" wavelengths");
+}
+
+QString lengthMessage(double BL)
+{
+    if (!std::isfinite(BL))
+        return QStringLiteral("The length is out of the allowed range (2.2 to 39 wavelengths)") + entryText(BL);
+    return QStringLiteral("The length, ") + numtext::numberToText(BL)
+        + QStringLiteral(" wavelengths, is out of the allowed range (2.2 to 39 wavelengths)");
+}
+
+// Every check is written so that a value that is not a number fails it too.
 std::optional<QString> inputError(const LongYagiInputs& in)
 {
     if (!(in.F > 0))
         return frequencyMessage();
     if (in.input == DesignInput::Gain) {
-        if (in.G < kLowestGain || in.G > kHighestGain)
+        if (!within(in.G, kLowestGain, kHighestGain))
             return QStringLiteral("The gain is out of the allowed range (11.8 to 21.5 dB)");
-    } else if (in.BL < kShortestBoom || in.BL > kLongestBoom) {
-        return QStringLiteral("The length, ") + wavelengthsText(in.BL)
-            + QStringLiteral(" wavelengths, is out of the allowed range (2.2 to 39 wavelengths)");
+    } else if (!within(in.BL, kShortestBoom, kLongestBoom)) {
+        return lengthMessage(in.BL);
     }
     if (in.boom != BoomKind::NonMetallic) {
-        if (in.BD > kThickestBoom)
-            return QStringLiteral("The boom diameter must be less than 0.06 wavelengths, your entry was ")
-                + wavelengthsText(in.BD) + QStringLiteral(" wavelengths");
+        if (!(in.BD <= kThickestBoom))
+            return QStringLiteral("The boom diameter must be less than 0.06 wavelengths") + entryText(in.BD);
         if (in.BD < 0)
-            return QStringLiteral("The boom diameter must not be negative, your entry was ")
-                + wavelengthsText(in.BD) + QStringLiteral(" wavelengths");
+            return QStringLiteral("The boom diameter must not be negative") + entryText(in.BD);
     }
-    if (in.DD < kThinnestElement || in.DD > kThickestElement)
-        return QStringLiteral("The driven element diameter must be between 0.001 and 0.02 wavelengths, your entry was ")
-            + wavelengthsText(in.DD) + QStringLiteral(" wavelengths");
-    if (in.ED < kThinnestElement || in.ED > kThickestElement)
-        return QStringLiteral("The parasitic element diameter must be between 0.001 and 0.02 wavelengths, your entry was ")
-            + wavelengthsText(in.ED) + QStringLiteral(" wavelengths");
+    if (!within(in.DD, kThinnestElement, kThickestElement))
+        return QStringLiteral("The driven element diameter must be between 0.001 and 0.02 wavelengths")
+            + entryText(in.DD);
+    if (!within(in.ED, kThinnestElement, kThickestElement))
+        return QStringLiteral("The parasitic element diameter must be between 0.001 and 0.02 wavelengths")
+            + entryText(in.ED);
     return std::nullopt;
 }
 

@@ -191,6 +191,19 @@ private slots:
         // The wavelength is finite, the boom in millimetres is not.
         QTest::newRow("frequency too low to show") << 3e-303 << gain << 12.2 << plastic << 0.0 << 0.005 << 0.005
             << "The lengths of this design are too large to show at this frequency";
+        // A typed length past the largest number of wavelengths (a very high frequency) is said in words.
+        QTest::newRow("boom too long to count") << kMhz << length << HUGE_VAL << plastic << 0.0 << 0.005 << 0.005
+            << "The length is out of the allowed range (2.2 to 39 wavelengths), your entry is too many wavelengths to show at this frequency";
+        QTest::newRow("negative boom too long to count") << kMhz << length << -HUGE_VAL << plastic << 0.0 << 0.005 << 0.005
+            << "The length is out of the allowed range (2.2 to 39 wavelengths), your entry is too many wavelengths to show at this frequency";
+        QTest::newRow("boom diameter too large to count") << kMhz << gain << 12.2 << bonded << HUGE_VAL << 0.005 << 0.005
+            << "The boom diameter must be less than 0.06 wavelengths, your entry is too many wavelengths to show at this frequency";
+        QTest::newRow("negative boom diameter too large to count") << kMhz << gain << 12.2 << bonded << -HUGE_VAL << 0.005 << 0.005
+            << "The boom diameter must not be negative, your entry is too many wavelengths to show at this frequency";
+        QTest::newRow("driven too thick to count") << kMhz << gain << 12.2 << plastic << 0.0 << HUGE_VAL << 0.005
+            << "The driven element diameter must be between 0.001 and 0.02 wavelengths, your entry is too many wavelengths to show at this frequency";
+        QTest::newRow("parasitic too thick to count") << kMhz << gain << 12.2 << plastic << 0.0 << 0.005 << -HUGE_VAL
+            << "The parasitic element diameter must be between 0.001 and 0.02 wavelengths, your entry is too many wavelengths to show at this frequency";
     }
     void checksInOrder()
     {
@@ -207,6 +220,35 @@ private slots:
                                                         .DD = driven, .ED = parasitic});
         QVERIFY(!outcome.design);
         QCOMPARE(outcome.message, message);
+    }
+
+    // Not a number in any input fails that input's check: no design is made from it, and the
+    // message writes no "nan".
+    void inputThatIsNotANumberIsRefused_data()
+    {
+        QTest::addColumn<int>("input");
+        QTest::addColumn<QString>("messageStart");
+        QTest::newRow("gain") << 0 << "The gain";
+        QTest::newRow("length") << 1 << "The length";
+        QTest::newRow("boom diameter") << 2 << "The boom diameter";
+        QTest::newRow("driven element") << 3 << "The driven element";
+        QTest::newRow("parasitic element") << 4 << "The parasitic element";
+    }
+    void inputThatIsNotANumberIsRefused()
+    {
+        QFETCH(int, input);
+        QFETCH(QString, messageStart);
+        LongYagiInputs inputs = startingInputs();
+        inputs.boom = BoomKind::MetalBonded;
+        const double notANumber = std::nan("");
+        double* const values[] = {&inputs.G, &inputs.BL, &inputs.BD, &inputs.DD, &inputs.ED};
+        *values[input] = notANumber;
+        if (input == 1)
+            inputs.input = DesignInput::Length;
+        const LongYagiOutcome outcome = designLongYagi(inputs);
+        QVERIFY(!outcome.design);
+        QVERIFY2(outcome.message.startsWith(messageStart), qPrintable(outcome.message));
+        QVERIFY2(!outcome.message.contains(QLatin1String("nan"), Qt::CaseInsensitive), qPrintable(outcome.message));
     }
 
     void listOfStartingValues()

@@ -306,6 +306,60 @@ private slots:
         QCOMPARE(listRows(w).size(), 0);
     }
 
+    // At a very high frequency a typed length can be more wavelengths than a number holds: the
+    // message says so in words, with the check's own wording around them.
+    void entryTooManyWavelengthsIsSaidInWords_data()
+    {
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("input");
+        QTest::addColumn<int>("boom");
+        QTest::addColumn<QStringList>("typed");  // "field=text"
+        QTest::addColumn<QString>("message");
+        const QString tooMany = QStringLiteral(", your entry is too many wavelengths to show at this frequency");
+        QTest::newRow("length") << "1e20" << kMillimetres << kLength << kNonMetallic << QStringList{"EditInput=1e300"}
+                                << "The length is out of the allowed range (2.2 to 39 wavelengths)" + tooMany;
+        QTest::newRow("negative length") << "1e20" << kMillimetres << kLength << kNonMetallic
+                                         << QStringList{"EditInput=-1e300"}
+                                         << "The length is out of the allowed range (2.2 to 39 wavelengths)" + tooMany;
+        QTest::newRow("length in inches at 1 THz") << "1e6" << kInches << kLength << kNonMetallic
+                                                   << QStringList{"EditInput=1e307"}
+                                                   << "The length is out of the allowed range (2.2 to 39 wavelengths)" + tooMany;
+        QTest::newRow("boom diameter") << "1e20" << kMillimetres << kGain << kBonded << QStringList{"EditBoomDiameter=1e300"}
+                                       << "The boom diameter must be less than 0.06 wavelengths" + tooMany;
+        QTest::newRow("negative boom diameter") << "1e20" << kInches << kGain << kInsulated
+                                                << QStringList{"EditBoomDiameter=-1e300"}
+                                                << "The boom diameter must not be negative" + tooMany;
+        QTest::newRow("driven element") << "1e20" << kMillimetres << kGain << kNonMetallic << QStringList{"EditDrivenDia=1e300"}
+                                        << "The driven element diameter must be between 0.001 and 0.02 wavelengths" + tooMany;
+        QTest::newRow("parasitic element") << "1e20" << kMillimetres << kGain << kNonMetallic
+                                           << QStringList{"EditDrivenDia=1.5e-17", "EditParasiticDia=-1e300"}
+                                           << "The parasitic element diameter must be between 0.001 and 0.02 wavelengths" + tooMany;
+        // A number of wavelengths that fits is still written as a number.
+        QTest::newRow("driven element that fits") << "1e20" << kMillimetres << kGain << kNonMetallic
+                                                  << QStringList{"EditDrivenDia=1"}
+                                                  << "The driven element diameter must be between 0.001 and 0.02 wavelengths, your entry was 3.335634921e+14 wavelengths";
+    }
+    void entryTooManyWavelengthsIsSaidInWords()
+    {
+        QFETCH(QString, frequency);
+        QFETCH(int, unit);
+        QFETCH(int, input);
+        QFETCH(int, boom);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        LongYagiWindow* w = testapp::open<LongYagiWindow>();
+        w->popup("PopupUnits")->setCurrentIndex(unit);
+        w->popup("PopupInputType")->setCurrentIndex(input);
+        w->popup("PopupBoom")->setCurrentIndex(boom);
+        w->field("EditFreq")->setText(frequency);
+        for (const QString& entry : typed)
+            w->field(entry.section(u'=', 0, 0))->setText(entry.section(u'=', 1));
+        calculate(w);
+        QCOMPARE(testapp::recorder().messages, QStringList{message});
+        QCOMPARE(listRows(w).size(), 0);
+    }
+
     void fileCommandsOnlyWhileInFront()
     {
         LongYagiWindow* w = openInFront();
