@@ -1,5 +1,5 @@
 // Every window class that exists, fed bad input: no crash, no hang, and no "nan" or "inf"
-// anywhere in the window. New windows are covered as they join the list of window classes.
+// anywhere in the window or its messages. New windows are covered as they join the list of window classes.
 #include "platform/calctimer.h"
 #include "platform/listbox.h"
 #include "platform/tabpanel.h"
@@ -163,6 +163,9 @@ private:
                 QVERIFY2(!nonFinite.match(text).hasMatch(),
                          qPrintable(window->objectName() + QStringLiteral(" shows \"") + text.left(60)
                                     + QStringLiteral("\" after ") + after));
+        for (const QString& message : testapp::recorder().messages)
+            QVERIFY2(!nonFinite.match(message).hasMatch(),
+                     qPrintable(QStringLiteral("the message \"") + message + QStringLiteral("\" after ") + after));
     }
 
     QString m_windowClass;

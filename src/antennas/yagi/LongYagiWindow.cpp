@@ -3,6 +3,7 @@
 #include "antennas/yagi/longyagilist.h"
 #include "antennas/yagi/longyagiprintout.h"
 #include "antennas/yagi/mininec.h"
+#include "arithmetic/constants.h"
 #include "arithmetic/numtext.h"
 #include "platform/atomicsave.h"
 #include "platform/listbox.h"
@@ -44,7 +45,7 @@ const ControlSpec kControls[] = {
 
 constexpr int kLengthInputRow = 1;   // "Length:" of PopupInputType
 constexpr int kNonMetallicRow = 2;   // of PopupBoom
-constexpr double kMillimetresPerInch = 25.4;
+using constants::kMillimetresPerInch;
 
 const char* const kDiameterUnitLabels[] = {"StaticBoomDiaUnits", "StaticDrivenDiaUnits", "StaticParasiticDiaUnits"};
 
