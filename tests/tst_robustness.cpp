@@ -1,5 +1,6 @@
 // Every window class that exists, fed bad input: no crash, no hang, and no "nan" or "inf"
-// anywhere in the window or its messages. New windows are covered as they join the list of window classes.
+// anywhere in the window or its messages. New windows are covered as they join the list of
+// window classes.
 #include "platform/calctimer.h"
 #include "platform/listbox.h"
 #include "platform/tabpanel.h"
