@@ -78,12 +78,14 @@ double textToNumber(QStringView text)
     return negative ? -value : value;
 }
 
-QString numberToText(double value)
+QString numberToText(double value) { return numberToText(value, 10); }
+
+QString numberToText(double value, int significantDigits)
 {
     if (value == 0.0)
         return QStringLiteral("0");
     char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.10g", value);
+    std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, value);
     return QString::fromLatin1(buffer);
 }
 

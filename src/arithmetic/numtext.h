@@ -15,6 +15,31 @@ double textToNumber(QStringView text);
 // only for very large or small magnitudes (printf "%.10g"). Negative zero is written "0".
 QString numberToText(double value);
 
+// The default conversion with fewer significant digits (1 to 10): printf "%.<digits>g".
+QString numberToText(double value, int significantDigits);
+
+// The fewest significant digits a number is ever shortened to.
+constexpr int kFewestShownDigits = 4;
+
+// The default text of `value`, or, where it is wider than `room`, the text with the most
+// significant digits (10 down to 4, rounded) that fits; when none fits, the narrowest of them.
+// `width` measures a text in the units of `room`.
+template <class Width>
+QString numberTextWithin(double value, double room, Width width)
+{
+    QString narrowest = numberToText(value);
+    double narrowestWidth = width(narrowest);
+    for (int digits = 9; narrowestWidth > room && digits >= kFewestShownDigits; --digits) {
+        QString shorter = numberToText(value, digits);
+        const double shorterWidth = width(shorter);
+        if (shorterWidth < narrowestWidth) {
+            narrowest = std::move(shorter);
+            narrowestWidth = shorterWidth;
+        }
+    }
+    return narrowest;
+}
+
 // Whole numbers stored as integers: plain decimal digits with a leading minus sign.
 QString integerToText(qint64 value);
 

@@ -1,9 +1,7 @@
 #include "levels/DbCalcWindow.h"
 
-#include "arithmetic/numtext.h"
 #include "levels/dbconvert.h"
 
-#include <cmath>
 
 namespace {
 
@@ -20,12 +18,6 @@ const ControlSpec kControls[] = {
     label("StaticText4", {205, 19, 50, 20}, "(ratio)"),
     label("StaticText5", {205, 49, 50, 20}, "(ratio)"),
 };
-
-// A ratio beyond the range of a double has no text of its own.
-QString numberOrDash(double value)
-{
-    return std::isfinite(value) ? numtext::numberToText(value) : QStringLiteral("-");
-}
 
 } // namespace
 
@@ -59,5 +51,5 @@ void DbCalcWindow::showRatio(const std::optional<DbRatio>& ratio, std::string_vi
         {"EditPower", ratio->power}, {"EditVoltage", ratio->voltage}, {"EditDb", ratio->db}};
     for (const auto& [name, value] : values)
         if (name != editedField)
-            write(name, numberOrDash(value));
+            writeNumber(name, value, QStringLiteral("-"));  // a ratio beyond a double's range shows a dash
 }

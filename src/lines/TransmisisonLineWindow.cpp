@@ -182,7 +182,7 @@ void TransmisisonLineWindow::CablePopup_Change(int row)
 {
     cable = row;
     write("ImpedanceText", numtext::integerToText(GetCoaxOhms(cable)));
-    write("EditVF", numtext::numberToText(GetCoaxVF(cable)));
+    writeNumber("EditVF", GetCoaxVF(cable));
     UpdateAttenuation();
 }
 

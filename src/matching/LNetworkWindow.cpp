@@ -1,6 +1,5 @@
 #include "matching/LNetworkWindow.h"
 
-#include "arithmetic/numtext.h"
 #include "matching/lumpednetworks.h"
 
 namespace {
@@ -42,6 +41,6 @@ void LNetworkWindow::PushButton1_Action()
         write("C1Field", QStringLiteral("Undefined"));
         return;
     }
-    write("L1Field", numtext::numberToText(network->seriesMicrohenries));
-    write("C1Field", numtext::numberToText(network->shuntPicofarads));
+    writeNumber("L1Field", network->seriesMicrohenries);
+    writeNumber("C1Field", network->shuntPicofarads);
 }

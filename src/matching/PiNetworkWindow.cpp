@@ -1,6 +1,5 @@
 #include "matching/PiNetworkWindow.h"
 
-#include "arithmetic/numtext.h"
 #include "matching/lumpednetworks.h"
 
 namespace {
@@ -50,7 +49,7 @@ void PiNetworkWindow::PushButton1_Action()
             write(result, QStringLiteral("Undefined"));
         return;
     }
-    write("L1Field", numtext::numberToText(network->seriesMicrohenries));
-    write("C1Field", numtext::numberToText(network->shuntR1Picofarads));
-    write("C2Field", numtext::numberToText(network->shuntR2Picofarads));
+    writeNumber("L1Field", network->seriesMicrohenries);
+    writeNumber("C1Field", network->shuntR1Picofarads);
+    writeNumber("C2Field", network->shuntR2Picofarads);
 }

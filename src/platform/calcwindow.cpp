@@ -4,6 +4,7 @@
 #include "platform/calctimer.h"
 #include "platform/drawncontrols.h"
 #include "platform/listbox.h"
+#include "platform/numberfit.h"
 #include "platform/systemfont.h"
 #include "platform/tabpanel.h"
 #include "platform/updownarrows.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 
@@ -270,6 +272,28 @@ void CalcWindow::write(const ControlName& name, const QString& text)
     }
 }
 
+void CalcWindow::writeNumber(const ControlName& name, double value)
+{
+    const ControlEntry& found = entry(name, -1);
+    switch (found.kind) {
+    case ControlKind::TextField: writeFieldNumber(static_cast<QLineEdit*>(found.object), value); return;
+    case ControlKind::Label: {
+        auto* label = static_cast<QLabel*>(found.object);
+        label->setText(numberTextFor(label, value));
+        return;
+    }
+    default: failKind(found, "which shows no number");
+    }
+}
+
+void CalcWindow::writeNumber(const ControlName& name, std::optional<double> value, const QString& placeholder)
+{
+    if (value && std::isfinite(*value))
+        writeNumber(name, *value);
+    else
+        write(name, placeholder);
+}
+
 bool CalcWindow::isChecked(const ControlName& name, int index) const { return button(name, index)->isChecked(); }
 
 void CalcWindow::setFigure(std::span<const FigurePrimitive> figure)
@@ -291,6 +315,11 @@ void writeFieldText(QLineEdit* field, const QString& text)
     // A field the user is typing in keeps the cursor where Qt puts it.
     if (!field->hasFocus())
         field->setCursorPosition(0);
+}
+
+void writeFieldNumber(QLineEdit* field, double value)
+{
+    writeFieldText(field, field->hasFocus() ? numtext::numberToText(value) : numberTextFor(field, value));
 }
 
 void setFieldText(QLineEdit* field, const QString& text)

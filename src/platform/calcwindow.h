@@ -14,6 +14,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_map>
@@ -118,6 +119,11 @@ public:
     QString text(const ControlName& name) const;
     // Writes the text of a field, label or combo box; a changed field raises its text change.
     void write(const ControlName& name, const QString& text);
+    // Writes a number into a field or label in the default number text, shortened where needed
+    // to show whole (platform/numberfit.h).
+    void writeNumber(const ControlName& name, double value);
+    // The same, or `placeholder` for no value or one that is not finite.
+    void writeNumber(const ControlName& name, std::optional<double> value, const QString& placeholder);
     bool isChecked(const ControlName& name, int index = -1) const;
 
     // The fixed figure drawn on the content area, behind the controls.
@@ -198,6 +204,10 @@ private:
 // Writes a field's text from code, shown from its first character: results are read from their
 // first digit. Every write of field text from code goes through here.
 void writeFieldText(QLineEdit* field, const QString& text);
+
+// Writes a number into a field from code: shortened to show whole, except in a field the user
+// is typing in, which takes the default text, so that nothing is rounded under their cursor.
+void writeFieldNumber(QLineEdit* field, double value);
 
 // Sets a field's text and runs its text-change handler even when the text is unchanged, as a
 // window's Open event expects of setting a field from code.

@@ -131,7 +131,7 @@ void CalcWindow::bindStepper(const ControlName& arrowsName, const char* fieldNam
 {
     QLineEdit* stepped = field(fieldName);
     const auto step = [stepped](const ArrowStep& rule) {
-        writeFieldText(stepped, numtext::numberToText(stepValue(numtext::textToNumber(stepped->text()), rule)));
+        writeFieldNumber(stepped, stepValue(numtext::textToNumber(stepped->text()), rule));
     };
     onUpDown(arrowsName, [step, up] { step(up); }, [step, down] { step(down); });
 }

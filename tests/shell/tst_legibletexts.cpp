@@ -226,9 +226,9 @@ private slots:
         QTest::addColumn<QString>("fieldName");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("start");
-        QTest::newRow("555 frequency") << "Timer555Window" << "PushButton1" << "EditFieldFreq" << -1 << "0.1160541586";
-        QTest::newRow("zener resistor watts") << "ZenerWindow" << "PushButton1" << "EditResistorWatts" << -1 << "0.5785714286";
-        QTest::newRow("zener diode watts") << "ZenerWindow" << "PushButton1" << "EditDiodeWatts" << -1 << "0.3214285714";
+        QTest::newRow("555 frequency") << "Timer555Window" << "PushButton1" << "EditFieldFreq" << -1 << "0.116054159";
+        QTest::newRow("zener resistor watts") << "ZenerWindow" << "PushButton1" << "EditResistorWatts" << -1 << "0.578571429";
+        QTest::newRow("zener diode watts") << "ZenerWindow" << "PushButton1" << "EditDiodeWatts" << -1 << "0.321428571";
         QTest::newRow("filter L1") << "FilterWindow" << "PushButton1" << "EditInductors" << 0 << "4421.087433";
     }
     void resultsShowTheirFirstDigit()

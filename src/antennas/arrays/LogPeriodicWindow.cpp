@@ -112,7 +112,7 @@ void LogPeriodicWindow::CalcButton_Action()
         return;
     }
     const LogPeriodicTexts texts = logPeriodicTexts(*design, inputs.units);
-    write("BandwidthText", texts.bandwidth);
+    writeNumber("BandwidthText", texts.bandwidth, QStringLiteral("-"));
     write("NumElementsText", texts.elementCount);
     write("BoomLengthText", texts.boom);
     ListBox* list = listBox("ListBox1");
@@ -122,6 +122,6 @@ void LogPeriodicWindow::CalcButton_Action()
     for (const LogPeriodicRowTexts& row : texts.rows)
         rows.append({row.length, row.diameter, row.spacing});
     list->addRows(rows);
-    write("ZoText", texts.feederOhms);
+    writeNumber("ZoText", texts.feederOhms, QStringLiteral("-"));
     write("FeederSpacingText", texts.feederSpacing);
 }

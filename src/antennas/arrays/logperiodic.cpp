@@ -103,10 +103,10 @@ LogPeriodicTexts logPeriodicTexts(const LogPeriodicDesign& design, LogPeriodicUn
 {
     const bool metric = units == LogPeriodicUnits::Metric;
     LogPeriodicTexts texts{
-        .bandwidth = shownNumber(design.bandwidthRatio, u""),
+        .bandwidth = design.bandwidthRatio,
+        .feederOhms = cutToDecimals(design.feederOhms, 1),
         .elementCount = numtext::integerToText(qint64(design.elements.size())),
         .boom = metric ? shownNumber(design.boomMetres, u" m") : shownFeetInches(design.boomMetres),
-        .feederOhms = shownNumber(cutToDecimals(design.feederOhms, 1), u""),
         .feederSpacing = metric ? shownNumber(cutToDecimals(1000 * design.feederSpacingMetres, 1), u" mm")
                                 : shownFeetInches(design.feederSpacingMetres),
         .rows = {},

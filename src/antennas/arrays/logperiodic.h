@@ -53,9 +53,11 @@ struct LogPeriodicRowTexts {
 
 // What the designer shows of a design: metres and millimetres (Metric), or feet and inches and
 // inches (English). A value that cannot be shown (not finite, or too long for feet and inches)
-// shows "-"; the shortest element's spacing is empty.
+// shows "-"; the shortest element's spacing is empty. The bandwidth and the feeder impedance
+// are numbers, which the window writes whole in their labels (or "-" where not finite).
 struct LogPeriodicTexts {
-    QString bandwidth, elementCount, boom, feederOhms, feederSpacing;
+    double bandwidth, feederOhms;
+    QString elementCount, boom, feederSpacing;
     std::vector<LogPeriodicRowTexts> rows;
 };
 LogPeriodicTexts logPeriodicTexts(const LogPeriodicDesign& design, LogPeriodicUnits units);

@@ -4,7 +4,6 @@
 #include "antennas/yagi/longyagiprintout.h"
 #include "antennas/yagi/mininec.h"
 #include "arithmetic/constants.h"
-#include "arithmetic/numtext.h"
 #include "platform/atomicsave.h"
 #include "platform/listbox.h"
 #include "platform/printing.h"
@@ -126,7 +125,7 @@ void LongYagiWindow::PopupUnits_Change(int)
     for (const QString& name : converted) {
         const double value = number(name) * factor;
         if (std::isfinite(value))
-            write(name, numtext::numberToText(value));
+            writeNumber(name, value);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "circuits/conductors/SkinDepthWIndow.h"
 
-#include "arithmetic/numtext.h"
 #include "circuits/conductors/skindepth.h"
 #include "platform/listbox.h"
 #include "platform/resources.h"
@@ -76,8 +75,8 @@ void SkinDepthWIndow::PushButton1_Action()
         return;
     }
     const std::optional<SkinDepth> depth = skinDepth(mhz, microOhmCm, relativePermeability);
-    write("Label7", depth ? numtext::numberToText(depth->micrometres) : QStringLiteral("-"));
-    write("Label8", depth ? numtext::numberToText(depth->microinches) : QStringLiteral("-"));
+    writeNumber("Label7", depth ? std::optional(depth->micrometres) : std::nullopt, QStringLiteral("-"));
+    writeNumber("Label8", depth ? std::optional(depth->microinches) : std::nullopt, QStringLiteral("-"));
 }
 
 // Heading clicks never sort: the metals stay in file order.

@@ -1,6 +1,5 @@
 #include "circuits/inductors/InductanceWindow.h"
 
-#include "arithmetic/numtext.h"
 #include "circuits/inductors/coil.h"
 
 namespace {
@@ -79,5 +78,5 @@ void InductanceWindow::showSolved(const char* fieldName, double& property, std::
         return;
     }
     property = *solved;
-    write(fieldName, numtext::numberToText(property));
+    writeNumber(fieldName, property);
 }

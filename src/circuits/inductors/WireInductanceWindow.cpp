@@ -1,6 +1,5 @@
 #include "circuits/inductors/WireInductanceWindow.h"
 
-#include "arithmetic/numtext.h"
 #include "circuits/inductors/wireinductance.h"
 
 namespace {
@@ -42,5 +41,5 @@ void WireInductanceWindow::CalcL_Action()
         return;
     }
     inductance = *microhenries;
-    write("LField", numtext::numberToText(inductance));
+    writeNumber("LField", inductance);
 }

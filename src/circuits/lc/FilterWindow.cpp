@@ -152,7 +152,7 @@ void FilterWindow::design(FilterType type)
     if (run.corrected.impedance)
         write("EditImpedance", QStringLiteral("50"));
     if (run.corrected.ripple)
-        write("EditRipple", numtext::numberToText(inputs.ripple));
+        writeNumber("EditRipple", inputs.ripple);
 }
 
 void FilterWindow::SetResults()
@@ -169,7 +169,10 @@ void FilterWindow::SetResults()
 void FilterWindow::showElement(QLineEdit* valueField, QLabel* caption, double value, double multiplier)
 {
     const bool shown = value > 0;
-    writeFieldText(valueField, shown ? numtext::numberToText(value * multiplier) : QString());
+    if (shown)
+        writeFieldNumber(valueField, value * multiplier);
+    else
+        writeFieldText(valueField, QString());
     valueField->setVisible(shown);
     caption->setVisible(shown);
 }

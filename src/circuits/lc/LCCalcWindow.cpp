@@ -1,6 +1,5 @@
 #include "circuits/lc/LCCalcWindow.h"
 
-#include "arithmetic/numtext.h"
 #include "circuits/lc/lcresonance.h"
 
 #include <QLineEdit>
@@ -49,5 +48,5 @@ LCCircuit LCCalcWindow::readFields() const
 
 void LCCalcWindow::showResult(const char* fieldName, const std::optional<double>& value)
 {
-    write(fieldName, value ? numtext::numberToText(*value) : QStringLiteral("Undefined"));
+    writeNumber(fieldName, value, QStringLiteral("Undefined"));
 }

@@ -1,6 +1,5 @@
 #include "circuits/small/AttenuatorPadWindow.h"
 
-#include "arithmetic/numtext.h"
 #include "platform/services.h"
 
 #include <QComboBox>
@@ -73,7 +72,7 @@ void AttenuatorPadWindow::SetOutputs()
         return;
     }
     const auto show = [this](const char* fieldName, const char* unitPopup, double ohms) {
-        write(fieldName, numtext::numberToText(ohms / ohmUnitFactor(popup(unitPopup)->currentIndex())));
+        writeNumber(fieldName, ohms / ohmUnitFactor(popup(unitPopup)->currentIndex()));
     };
     show("EditRa", "PopupRaM", m_resistors->ra);
     show("EditRb", "PopupRbM", m_resistors->rb);

@@ -1,6 +1,5 @@
 #include "circuits/small/Timer555Window.h"
 
-#include "arithmetic/numtext.h"
 #include "circuits/small/timer555.h"
 #include "platform/services.h"
 
@@ -67,7 +66,7 @@ void Timer555Window::PushButton1_Action()
         services().showMessage(QStringLiteral("The results are too large to show"));
         return;
     }
-    write("EditFieldPos", numtext::numberToText(timing.highMs));
-    write("EditFieldNeg", numtext::numberToText(timing.lowMs));
-    write("EditFieldFreq", numtext::numberToText(timing.frequencyKhz));
+    writeNumber("EditFieldPos", timing.highMs);
+    writeNumber("EditFieldNeg", timing.lowMs);
+    writeNumber("EditFieldFreq", timing.frequencyKhz);
 }

@@ -1,6 +1,5 @@
 #include "circuits/small/ZenerWindow.h"
 
-#include "arithmetic/numtext.h"
 #include "circuits/small/schematics.h"
 #include "platform/services.h"
 
@@ -92,8 +91,8 @@ void ZenerWindow::PushButton1_Action()
 
 void ZenerWindow::SetOutputs()
 {
-    write("EditResistorOhms", numtext::numberToText(m_results.resistorOhms));
-    write("EditResistorWatts", numtext::numberToText(m_results.resistorWatts));
-    write("EditDiodeVolts", numtext::numberToText(m_results.diodeVolts));
-    write("EditDiodeWatts", numtext::numberToText(m_results.diodeWatts));
+    writeNumber("EditResistorOhms", m_results.resistorOhms);
+    writeNumber("EditResistorWatts", m_results.resistorWatts);
+    writeNumber("EditDiodeVolts", m_results.diodeVolts);
+    writeNumber("EditDiodeWatts", m_results.diodeWatts);
 }

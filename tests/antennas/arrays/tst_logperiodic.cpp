@@ -1,9 +1,11 @@
 // The log-periodic design and its texts: the worked designs in both unit systems, the limits
 // of the checks, and designs whose element count falls outside the table.
 #include "antennas/arrays/logperiodic.h"
+#include "arithmetic/numtext.h"
 
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -24,6 +26,9 @@ LogPeriodicInputs withBand(LogPeriodicInputs inputs, double lowMhz, double highM
     inputs.highMhz = highMhz;
     return inputs;
 }
+
+// A number as the window writes it in a label wide enough for it: "-" where not finite.
+QString shown(double number) { return std::isfinite(number) ? numtext::numberToText(number) : QStringLiteral("-"); }
 
 QStringList rowTexts(const LogPeriodicTexts& texts)
 {
@@ -97,7 +102,8 @@ private slots:
         const std::optional<LogPeriodicDesign> design = designLogPeriodic(inputs);
         QVERIFY(design);
         const LogPeriodicTexts texts = logPeriodicTexts(*design, inputs.units);
-        QCOMPARE((QStringList{texts.bandwidth, texts.elementCount, texts.boom, texts.feederOhms, texts.feederSpacing}),
+        QCOMPARE((QStringList{shown(texts.bandwidth), texts.elementCount, texts.boom, shown(texts.feederOhms),
+                              texts.feederSpacing}),
                  labels);
         QCOMPARE(rowTexts(texts), rows);
     }
@@ -205,7 +211,7 @@ private slots:
         const std::optional<LogPeriodicDesign> design = designLogPeriodic(inputs);
         QVERIFY(design);
         const LogPeriodicTexts texts = logPeriodicTexts(*design, inputs.units);
-        const QString all = QStringList{texts.bandwidth, texts.elementCount, texts.boom, texts.feederOhms,
+        const QString all = QStringList{shown(texts.bandwidth), texts.elementCount, texts.boom, shown(texts.feederOhms),
                                         texts.feederSpacing, rowTexts(texts).join(u'\n')}
                                 .join(u'\n');
         QVERIFY2(!all.contains(u"inf") && !all.contains(u"nan"), qPrintable(all));
