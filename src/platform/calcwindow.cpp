@@ -5,7 +5,6 @@
 #include "platform/drawncontrols.h"
 #include "platform/listbox.h"
 #include "platform/numberfit.h"
-#include "platform/systemfont.h"
 #include "platform/tabpanel.h"
 #include "platform/updownarrows.h"
 #include "platform/windowobserver.h"
@@ -74,8 +73,6 @@ CalcWindow::CalcWindow(const char* className, const WindowDesign& design)
         fail("built before the application set the window observer");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromUtf8(design.title));
-    // The menu bar and the content area inherit it, and so do canvases and figures.
-    setFont(systemFont());
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

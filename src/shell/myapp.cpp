@@ -5,6 +5,7 @@
 #include "platform/calcwindow.h"
 #include "platform/resources.h"
 #include "platform/services.h"
+#include "platform/systemfont.h"
 #include "platform/windowregistry.h"
 #include "settings/preferences.h"
 #include "settings/versioncheck.h"
@@ -58,6 +59,8 @@ QPageLayout pageLayoutFromText(const QString& text)
 
 MyApp::MyApp()
 {
+    // One face for every text: windows, drop-down menus, message boxes and standard dialogs.
+    QApplication::setFont(systemFont());
     CalcWindow::setObserver(&WindowRegistry::instance());
     WindowRegistry::instance().setWindowClasses(windowClasses());
     WindowRegistry::instance().setMenuBarFactory([] { return Menu::instance().createMenuBar(); });

@@ -9,7 +9,11 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -109,14 +113,23 @@ private slots:
 
     // The layouts' widths were drawn for a face with Helvetica metrics at 12 pixels; the
     // desktop's default face is wider and cuts texts.
+    // The drop-down menus, message boxes and standard dialogs are drawn in the same face, so
+    // that no two faces stand side by side.
     void controlsUseTheFaceOfTheLayouts()
     {
         ProbeWindow window;
+        QMenu* dropDown = qobject_cast<QMenuBar*>(window.menuWidget())->actions().value(0)->menu();
+        QVERIFY(dropDown);
+        QMessageBox message(QMessageBox::Information, QString(), QStringLiteral("Could not display help"));
+        QFileDialog saveDialog;
         const QStringList metricFaces{"Liberation Sans", "Arimo", "Nimbus Sans", "Helvetica", "Arial"};
         for (const QWidget* control : {window.control("FreqField"), window.control("Result"), window.control("First"),
-                                       static_cast<QWidget*>(window.listBox("Rows")->header()), window.menuWidget()}) {
+                                       static_cast<QWidget*>(window.listBox("Rows")->header()), window.menuWidget(),
+                                       static_cast<QWidget*>(dropDown), static_cast<QWidget*>(&message),
+                                       static_cast<QWidget*>(&saveDialog)}) {
             const QFontInfo face(control->font());
-            QVERIFY2(metricFaces.contains(face.family()), qPrintable(control->objectName() + u' ' + face.family()));
+            QVERIFY2(metricFaces.contains(face.family()),
+                     qPrintable(QString::fromLatin1(control->metaObject()->className()) + u' ' + face.family()));
             QCOMPARE(face.pixelSize(), 12);
         }
     }
