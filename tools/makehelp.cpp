@@ -2,8 +2,9 @@
 // that the application ships as its help document.
 //
 // Lines break only between words. A table whose words cannot stand side by side across the
-// page is set in a smaller type; one that does not fit even in the smallest type fails the
-// build, naming its chapter and the words that do not fit, as does any word longer than a line.
+// page, each cell with its padding, is set in a smaller type; one that does not fit even in the
+// smallest type fails the build, naming its chapter and the words that do not fit, as does any
+// word longer than a line. Pages break only between lines, and each line is printed once.
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
@@ -19,14 +20,19 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
+#include <cmath>
 #include <cstdio>
+#include <ranges>
 
 namespace {
 
 constexpr double kBodyPoints = 10.5;
 constexpr double kSmallestTablePoints = 8;
 constexpr double kTablePointsStep = 0.5;
+// Between a table cell's rules and its words, in the layout's units of 1/96 inch: 0.8 mm.
+constexpr double kCellPadding = 3;
 
 struct Chapter {
     QString path;
@@ -184,6 +190,55 @@ bool wordsFitPage(const QTextDocument& document, QPaintDevice* device)
     return allFit;
 }
 
+// The document positions of the lines that start a page but not their paragraph, in the text
+// or in a table cell.
+QList<int> pageBreaksInParagraphs(const QTextDocument& document)
+{
+    const double pageHeight = document.pageSize().height();
+    QList<int> positions;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const double top = document.documentLayout()->blockBoundingRect(block).top();
+        const auto page = [&](int line) { return std::floor((top + layout->lineAt(line).y()) / pageHeight); };
+        for (int line = 1; line < layout->lineCount(); ++line) {
+            if (page(line) != page(line - 1))
+                positions.append(block.position() + layout->lineAt(line).textStart());
+        }
+    }
+    return positions;
+}
+
+// The layout moves a line that would cross the foot of a page to the head of the next, so each
+// line lies within one page. But when it draws a page, it also draws the last line above the
+// page of a paragraph that runs onto it: clipped out of sight, that line's text would still be in
+// the page. So each paragraph that runs onto a new page, in the text or in a table cell, is split
+// there in two with no margin between the parts, which moves no line; the second part of a list
+// item stands in the item's indent, unmarked. Then the document is laid out anew: laid out in
+// steps from where it changed, it may leave a line across the foot of a page.
+void splitAtPageBreaks(QTextDocument& document)
+{
+    for (QList<int> positions = pageBreaksInParagraphs(document); !positions.isEmpty();
+         positions = pageBreaksInParagraphs(document)) {
+        // From the last, so that each split leaves the positions before it as they were.
+        for (const int position : positions | std::views::reverse) {
+            const QTextBlock block = document.findBlock(position);
+            QTextBlockFormat second = block.blockFormat();
+            second.setTopMargin(0);
+            if (const QTextList* list = block.textList()) {
+                second.clearProperty(QTextFormat::ObjectIndex);
+                second.setIndent(second.indent() + list->format().indent());
+            }
+            QTextBlockFormat first;
+            first.setBottomMargin(0);
+            QTextCursor cursor(block);
+            cursor.mergeBlockFormat(first);
+            cursor.setPosition(position);
+            cursor.insertBlock(second);
+        }
+        document.markContentsDirty(0, document.characterCount());
+    }
+}
+
 // Draws the laid-out pages, each numbered at the right under its text.
 bool printPages(const QTextDocument& document, QPdfWriter& pdf)
 {
@@ -192,13 +247,18 @@ bool printPages(const QTextDocument& document, QPdfWriter& pdf)
         return false;
     const QSizeF page = document.pageSize();
     const double numberGap = pdf.resolution() / 10.0;  // a tenth of an inch
+    // The layout draws each paragraph that meets its clip, even one that only touches an edge
+    // of it, such as the paragraph at the head of the next page, whose text would then be in
+    // this page too. Clipped to the page less a point (far less than a line) at its head and
+    // foot, it draws the paragraphs of this page alone.
+    const double hair = pdf.resolution() / 72.0;
     painter.setFont(document.defaultFont());
     for (int index = 0; index < document.pageCount(); ++index) {
         if (index > 0 && !pdf.newPage())
             return false;
         const QRectF area(QPointF(0, index * page.height()), page);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = area;
+        context.clip = area.adjusted(0, hair, 0, -hair);
         context.palette.setColor(QPalette::Text, Qt::black);
         painter.save();
         painter.translate(0, -area.top());
@@ -260,6 +320,12 @@ int main(int argc, char* argv[])
         format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         QTextCursor(block).setBlockFormat(format);
     }
+    // Words keep clear of the rules around their table cells.
+    for (QTextTable* table : tablesOf(document)) {
+        QTextTableFormat format = table->format();
+        format.setCellPadding(kCellPadding);
+        table->setFormat(format);
+    }
     // Set last: the page size starts the layout, which runs in steps, and a format changed
     // while it runs leaves later blocks without lines.
     document.setPageSize(QSizeF(pdf.width(), pdf.height()));
@@ -268,6 +334,7 @@ int main(int argc, char* argv[])
     const bool wordsFit = wordsFitPage(document, &pdf);
     if (!tablesFit || !wordsFit)
         return 1;
+    splitAtPageBreaks(document);
     if (!printPages(document, pdf) || QFileInfo(QString::fromLocal8Bit(argv[1])).size() == 0) {
         std::fprintf(stderr, "makehelp: could not write %s\n", argv[1]);
         return 1;
