@@ -1,5 +1,6 @@
 #include "arithmetic/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -46,21 +47,9 @@ qsizetype unsignedNumberLength(QStringView text, qsizetype from)
     return i - from;
 }
 
-} // namespace
-
-double textToNumber(QStringView text)
+// The value of the unsigned number of `length` characters at text[i], if finite.
+std::optional<double> unsignedNumberValue(QStringView text, qsizetype i, qsizetype length)
 {
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    const qsizetype length = unsignedNumberLength(text, i);
-    if (length == 0)
-        return 0.0;
     // The number is plain ASCII: narrowed into a buffer for from_chars, on the stack when short.
     char shortDigits[64];
     std::string longDigits;
@@ -74,8 +63,45 @@ double textToNumber(QStringView text)
     double value = 0.0;
     const auto [end, error] = std::from_chars(digits, digits + length, value);
     if (error != std::errc() || !std::isfinite(value))
-        return 0.0;  // out of range (for example 1e400) reads as no number
+        return std::nullopt;  // out of range, for example 1e400
+    return value;
+}
+
+// The sign at text[i], if any: the index after it, and whether it is a minus.
+std::pair<qsizetype, bool> skipSign(QStringView text, qsizetype i)
+{
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        return {i + 1, text[i] == u'-'};
+    return {i, false};
+}
+
+} // namespace
+
+double textToNumber(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    const auto [start, negative] = skipSign(text, i);
+    const qsizetype length = unsignedNumberLength(text, start);
+    // No number, or one out of range, reads as 0.
+    const double value = length == 0 ? 0.0 : unsignedNumberValue(text, start, length).value_or(0.0);
     return negative ? -value : value;
+}
+
+std::optional<NumberAndUnit> numberAndUnit(QStringView text)
+{
+    const auto [start, negative] = skipSign(text, 0);
+    const qsizetype length = unsignedNumberLength(text, start);
+    if (length == 0)
+        return std::nullopt;
+    const QStringView unit = text.mid(start + length);
+    if (!unit.isEmpty() && (unit[0] != u' ' || std::any_of(unit.begin(), unit.end(), isDigit)))
+        return std::nullopt;
+    const std::optional<double> value = unsignedNumberValue(text, start, length);
+    if (!value)
+        return std::nullopt;
+    return NumberAndUnit{negative ? -*value : *value, unit};
 }
 
 QString numberToText(double value) { return numberToText(value, 10); }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace numtext {
 
@@ -39,6 +40,14 @@ QString numberTextWithin(double value, double room, Width width)
     }
     return narrowest;
 }
+
+// A text that is one finite number, alone or followed by a blank and a unit without digits
+// ("2.341 inch", "12.29 dB"): the number, and the rest of the text from its blank.
+struct NumberAndUnit {
+    double value;
+    QStringView unit;
+};
+std::optional<NumberAndUnit> numberAndUnit(QStringView text);
 
 // Whole numbers stored as integers: plain decimal digits with a leading minus sign.
 QString integerToText(qint64 value);

@@ -1,8 +1,14 @@
 #include "platform/listbox.h"
 
+#include "arithmetic/numtext.h"
+#include "platform/numberfit.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -102,10 +108,28 @@ public:
     QList<Qt::Alignment> alignments;
 };
 
+// Paints each cell with the text it shows; a text that runs on is drawn by the row instead.
+class ShownCellDelegate final : public QStyledItemDelegate {
+public:
+    explicit ShownCellDelegate(ListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const ListBox::ShownCell shown = m_list->shownCell(index.row(), index.column());
+        option->text = shown.place.width() > option->rect.width() ? QString() : shown.text;
+    }
+
+private:
+    ListBox* m_list;
+};
+
 ListBox::ListBox(int columns, QWidget* parent)
     : QTreeView(parent), m_model(new ListBoxModel(std::max(columns, 1), this))
 {
     setModel(m_model);
+    setItemDelegate(new ShownCellDelegate(this));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -163,6 +187,28 @@ QRect ListBox::cellRect(int row, int column) const
     checkColumn(column);
     return visualRect(m_model->index(row, column));
 }
+
+ListBox::ShownCell ListBox::shownCell(int row, int column) const
+{
+    const QString& text = cell(row, column);
+    QRect place = cellRect(row, column);
+    const QFontMetricsF metrics(font());
+    const qreal width = metrics.horizontalAdvance(text);
+    if (width <= textRoom(place))
+        return {text, place};
+    if (const auto number = numtext::numberAndUnit(text)) {
+        const QString unit = number->unit.toString();
+        return {numberTextWithin(number->value, font(), textRoom(place) - metrics.horizontalAdvance(unit)) + unit, place};
+    }
+    const QStringList& cells = m_model->rows[row];
+    for (int next = column + 1; next < columnCount() && cells[next].isEmpty() && width > textRoom(place); ++next)
+        place = place.united(cellRect(row, next));
+    return {text, place};
+}
+
+int ListBox::textRoom(const QRect& place) const { return place.width() - 2 * textMargin(); }
+
+int ListBox::textMargin() const { return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1; }
 
 QString ListBox::heading(int column) const
 {
@@ -234,6 +280,33 @@ void ListBox::resizeEvent(QResizeEvent* event)
     applyColumnWidths();
 }
 
+void ListBox::doItemsLayout()
+{
+    QTreeView::doItemsLayout();
+    applyColumnWidths();
+}
+
+void ListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    QTreeView::dataChanged(topLeft, bottomRight, roles);
+    // A changed text may widen its column: laid out again before the next paint.
+    scheduleDelayedItemsLayout();
+}
+
+void ListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& options, const QModelIndex& index) const
+{
+    QTreeView::drawRow(painter, options, index);
+    const bool selected = selectionModel()->isRowSelected(index.row(), index.parent());
+    for (int column = 0; column < columnCount(); ++column) {
+        const ShownCell shown = shownCell(index.row(), column);
+        if (shown.place.width() <= columnWidth(column))
+            continue;
+        style()->drawItemText(painter, shown.place.adjusted(textMargin(), 0, -textMargin(), 0),
+                              int(columnAlignment(column) | Qt::AlignVCenter), options.palette, isEnabled(),
+                              shown.text, selected ? QPalette::HighlightedText : QPalette::Text);
+    }
+}
+
 void ListBox::checkRow(int row) const
 {
     if (row < 0 || row >= rowCount())
@@ -251,6 +324,44 @@ void ListBox::checkColumn(int column) const
 void ListBox::applyColumnWidths()
 {
     const int width = viewport()->width();
+    QList<int> widths(columnCount());
     for (int column = 0; column < columnCount(); ++column)
-        setColumnWidth(column, int(width * m_columnShares[column]));
+        widths[column] = int(width * m_columnShares[column]);
+    widenForTexts(widths);
+    for (int column = 0; column < columnCount(); ++column)
+        setColumnWidth(column, widths[column]);
+}
+
+void ListBox::widenForTexts(QList<int>& widths) const
+{
+    const QFontMetricsF metrics(font());
+    const int margins = 2 * textMargin();
+    // What each column's texts and heading take, and what its texts want beyond the empty cells
+    // they run on over.
+    QList<int> taken(columnCount()), wanted(columnCount(), 0);
+    const int headingMargins = 2 * header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    for (int column = 0; column < columnCount(); ++column)
+        taken[column] = header()->fontMetrics().horizontalAdvance(heading(column)) + headingMargins;
+    for (const QStringList& cells : m_model->rows) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (cells[column].isEmpty())
+                continue;
+            const int needed = int(std::ceil(metrics.horizontalAdvance(cells[column]))) + margins;
+            taken[column] = std::max(taken[column], needed);
+            if (numtext::numberAndUnit(cells[column]))
+                continue;  // a number is rounded to fit instead
+            int runOn = 0;
+            for (int next = column + 1; next < columnCount() && cells[next].isEmpty(); ++next)
+                runOn += widths[next];
+            wanted[column] = std::max(wanted[column], needed - runOn);
+        }
+    }
+    for (int column = 0; column < columnCount(); ++column) {
+        for (int other = 0; other < columnCount() && wanted[column] > widths[column]; ++other) {
+            const int spare = other == column ? 0 : widths[other] - taken[other];
+            const int moved = std::clamp(wanted[column] - widths[column], 0, std::max(spare, 0));
+            widths[other] -= moved;
+            widths[column] += moved;
+        }
+    }
 }

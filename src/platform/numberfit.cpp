@@ -51,12 +51,6 @@ const NumberAdvances& advancesIn(const QFont& font)
     return known.back();
 }
 
-QString numberTextWithin(double value, const QFont& font, qreal room)
-{
-    const NumberAdvances& advances = advancesIn(font);
-    return numtext::numberTextWithin(value, room, [&](const QString& text) { return advances.width(text); });
-}
-
 // The text area of a line edit, as it lays out its text: the style's contents rectangle less
 // the text margins and the line edit's own 2-pixel margin at either side.
 int textAreaWidth(const QLineEdit* field)
@@ -99,6 +93,12 @@ int textAreaWidth(const QLabel* label)
 }
 
 } // namespace
+
+QString numberTextWithin(double value, const QFont& font, qreal room)
+{
+    const NumberAdvances& advances = advancesIn(font);
+    return numtext::numberTextWithin(value, room, [&](const QString& text) { return advances.width(text); });
+}
 
 int wordGap(const QFont& font) { return int(std::ceil(2 * QFontMetricsF(font).horizontalAdvance(u' '))); }
 

@@ -9,6 +9,9 @@ class QFont;
 class QLabel;
 class QLineEdit;
 
+// The default number text of `value`, shortened to fit `room` pixels in `font`.
+QString numberTextWithin(double value, const QFont& font, qreal room);
+
 // The default number text of `value`, shortened to fit the field's text area.
 QString numberTextFor(const QLineEdit* field, double value);
 

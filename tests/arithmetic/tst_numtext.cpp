@@ -13,6 +13,8 @@ private slots:
     void textToNumber();
     void numberToText_data();
     void numberToText();
+    void numberAndUnit_data();
+    void numberAndUnit();
     void integerToText_data();
     void integerToText();
     void formatMask_data();
@@ -82,6 +84,40 @@ void TestNumText::numberToText()
     QFETCH(double, number);
     QFETCH(QString, text);
     QCOMPARE(numtext::numberToText(number), text);
+}
+
+// The texts of list cells that are shown whole by rounding their number: one number, with or
+// without its unit; anything else (feet and inches, names, placeholders) is text.
+void TestNumText::numberAndUnit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("number alone") << "0.1968503937" << true << 0.1968503937 << "";
+    QTest::newRow("negative with exponent") << "-5.846221805e-05" << true << -5.846221805e-05 << "";
+    QTest::newRow("with unit") << "0.1968503937 inches" << true << 0.1968503937 << " inches";
+    QTest::newRow("unit of two words") << "2.5 k Ohm" << true << 2.5 << " k Ohm";
+    QTest::newRow("feet and inches") << "18 feet, 10.17 inches" << false << 0.0 << "";
+    QTest::newRow("unit without its blank") << "5mm" << false << 0.0 << "";
+    QTest::newRow("name") << "Metal - Bonded Elements" << false << 0.0 << "";
+    QTest::newRow("placeholder") << "-" << false << 0.0 << "";
+    QTest::newRow("blank before") << " 5" << false << 0.0 << "";
+    QTest::newRow("out of range") << "1e400 mm" << false << 0.0 << "";
+}
+
+void TestNumText::numberAndUnit()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, number);
+    QFETCH(QString, unit);
+    const std::optional<numtext::NumberAndUnit> read = numtext::numberAndUnit(text);
+    QCOMPARE(read.has_value(), isNumber);
+    if (read) {
+        QCOMPARE(read->value, number);
+        QCOMPARE(read->unit.toString(), unit);
+    }
 }
 
 void TestNumText::integerToText_data()

@@ -145,6 +145,56 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, list->setColumnWidths(QStringLiteral("50%,50%")));
     }
 
+    // Each cell shows its text whole where the list has room: a number is rounded to fit its
+    // column, keeping its unit; a long text runs on over empty cells to its right, drawn over
+    // their backgrounds even in the selected row; a long text beside a filled cell widens its
+    // column with what the others leave unused.
+    void listCellsShowTheirTextsWhole()
+    {
+        KindsWindow window;
+        window.show();
+        ListBox* list = window.listBox("Rows");
+        list->addRows({{"a", "0.1968503937 in", "x"}, {"b", "Bonded Elements", ""}, {"c", "Bonded Elements", ""}});
+        list->setSelectedRow(2);
+        const QFontMetricsF metrics(list->font());
+        const auto fits = [&](int row, int column) {
+            const ListBox::ShownCell shown = list->shownCell(row, column);
+            return metrics.horizontalAdvance(shown.text) <= list->textRoom(shown.place);
+        };
+
+        QCOMPARE(list->shownCell(0, 1).text, QStringLiteral("0.1969 in"));
+        QVERIFY(fits(0, 1));
+        QCOMPARE(list->cell(0, 1), QStringLiteral("0.1968503937 in"));  // the cell keeps what was written
+
+        const QImage image = list->viewport()->grab().toImage();
+        for (int row : {1, 2}) {
+            QCOMPARE(list->shownCell(row, 1).place, list->cellRect(row, 1).united(list->cellRect(row, 2)));
+            QVERIFY(fits(row, 1));
+            // The run-on part of the text is drawn in the next column: dark on the list's base,
+            // light on the selected row's highlight.
+            const bool selected = row == 2;
+            const QRect runOn = list->cellRect(row, 2);
+            bool drawn = false;
+            for (int x = runOn.left(); x <= runOn.right() && !drawn; ++x)
+                for (int y = runOn.top(); y <= runOn.bottom() && !drawn; ++y)
+                    drawn = selected ? image.pixelColor(x, y).lightness() > 200 : image.pixelColor(x, y).lightness() < 100;
+            QVERIFY2(drawn, qPrintable(QStringLiteral("row %1").arg(row)));
+        }
+
+        const int listWidth = list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2);
+        const int nameWidth = list->columnWidth(0);
+        list->deleteAllRows();
+        list->addRows({{"Parasitic Element 10", "1", "x"}});
+        QApplication::processEvents();  // the columns are laid out again before the next paint
+        QVERIFY(list->columnWidth(0) > nameWidth);
+        QCOMPARE(list->columnWidth(0) + list->columnWidth(1) + list->columnWidth(2), listWidth);
+        QVERIFY(fits(0, 0));
+        const int headingMargins = 2 * list->header()->style()->pixelMetric(QStyle::PM_HeaderMargin);
+        for (int column : {1, 2})
+            QVERIFY(list->header()->fontMetrics().horizontalAdvance(list->heading(column)) + headingMargins
+                    <= list->columnWidth(column));
+    }
+
     void listBoxReportsCellClicks()
     {
         KindsWindow window;

@@ -1,9 +1,12 @@
-// Every window shows its fixed texts and its results whole: at open, and after each of its
-// calculate buttons with the opening inputs, on every page of its tab panels. A one-line label,
-// a button caption, a check-box or radio-button caption and a list heading must fit in its box,
-// and no two labels' drawn texts may overlap. A face wider than the one the layouts were drawn
-// for fails here.
+// Every window shows its fixed texts and its results whole: at open, after each of its
+// calculate buttons, for each pop-up row and for typed values that give long numbers, on every
+// page of its tab panels. A text field's text, a one-line label, a button caption, a check-box
+// or radio-button caption, a list heading and every list cell must fit in its box; no two
+// labels' drawn texts may overlap, and a label's number ends a word gap before the next text on
+// its line. A face wider than the one the layouts were drawn for fails here.
+#include "arithmetic/numtext.h"
 #include "platform/listbox.h"
+#include "platform/numberfit.h"
 #include "platform/tabpanel.h"
 #include "windowtest.h"
 
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QtTest>
 
 namespace {
@@ -81,6 +85,44 @@ QRect captionRoom(const QAbstractButton* button)
     return button->style()->subElementRect(element, &option, button);
 }
 
+// The width in which a line edit draws its text: the style's contents rectangle less the text
+// margins and the 2 pixels the line edit keeps at either side.
+int fieldTextArea(const QLineEdit* field)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(field);
+    frame.rect = field->contentsRect();
+    frame.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field) : 0;
+    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field);
+    return contents.width() - field->textMargins().left() - field->textMargins().right() - 4;
+}
+
+// A list cell's text that its place cannot hold.
+QStringList cutListCells(const ListBox* list)
+{
+    QStringList faults;
+    for (int row = 0; row < list->rowCount(); ++row) {
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const ListBox::ShownCell shown = list->shownCell(row, column);
+            const qreal needed = QFontMetricsF(list->font()).horizontalAdvance(shown.text);
+            if (needed > list->textRoom(shown.place))
+                faults << QStringLiteral("cell %1,%2 of %3 \"%4\" needs %5 pixels in %6")
+                              .arg(row)
+                              .arg(column)
+                              .arg(where(list), shown.text)
+                              .arg(needed)
+                              .arg(list->textRoom(shown.place));
+        }
+    }
+    return faults;
+}
+
+bool isNumber(const QString& text)
+{
+    const std::optional<numtext::NumberAndUnit> number = numtext::numberAndUnit(text);
+    return number && number->unit.isEmpty();
+}
+
 // What the user cannot read among the window's controls as they stand, one line per fault.
 QStringList illegibleTexts(const CalcWindow* window)
 {
@@ -110,7 +152,15 @@ QStringList illegibleTexts(const CalcWindow* window)
                               .arg(where(button), button->text())
                               .arg(needed)
                               .arg(room);
+        } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
+            const qreal needed = QFontMetricsF(field->font()).horizontalAdvance(field->text());
+            if (needed > fieldTextArea(field))
+                faults << QStringLiteral("field %1 \"%2\" needs %3 pixels in %4")
+                              .arg(where(field), field->text())
+                              .arg(needed)
+                              .arg(fieldTextArea(field));
         } else if (const auto* list = qobject_cast<const ListBox*>(widget)) {
+            faults << cutListCells(list);
             const QHeaderView* header = list->header();
             const int margin = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
             for (int column = 0; column < list->columnCount(); ++column) {
@@ -130,6 +180,22 @@ QStringList illegibleTexts(const CalcWindow* window)
             if (drawnText(labels[i], window).intersects(drawnText(labels[j], window)))
                 faults << QStringLiteral("labels %1 \"%2\" and %3 \"%4\" overlap")
                               .arg(where(labels[i]), labels[i]->text(), where(labels[j]), labels[j]->text());
+    // A number and the text after it on its line read as one phrase without a clear gap.
+    for (const QLabel* number : labels) {
+        if (!isNumber(number->text()))
+            continue;
+        const QRect text = drawnText(number, window);
+        for (const QLabel* next : labels) {
+            const QRect nextText = drawnText(next, window);
+            const int gap = nextText.left() - text.right() - 1;
+            if (next != number && nextText.top() < text.bottom() && nextText.bottom() > text.top()
+                && nextText.left() > text.left() && gap < wordGap(number->font()))
+                faults << QStringLiteral("number %1 \"%2\" ends %3 pixels before %4 \"%5\"")
+                              .arg(where(number), number->text())
+                              .arg(gap)
+                              .arg(where(next), next->text());
+        }
+    }
     return faults;
 }
 
@@ -214,6 +280,49 @@ private slots:
                     faults << QStringLiteral("%1 row %2: %3").arg(popup).arg(row).arg(fault);
             }
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Typed values and units whose results have many digits or an exponent: every number shows
+    // whole, its exponent included.
+    void typedValuesShowWhole_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<QStringList>("entries");  // "control=text" for a field, "pop-up=row text"
+        QTest::newRow("filter inductors in H at 30 MHz")
+            << "FilterWindow" << QStringList{"PopupInductorsMode=H", "EditCutoff=30", "PopupFreqMode=MHz", "EditOrder=5"};
+        QTest::newRow("filter capacitors in uF, inductors in mH")
+            << "FilterWindow" << QStringList{"PopupCapacitorsMode=uF", "PopupInductorsMode=mH"};
+        QTest::newRow("filter capacitors in F") << "FilterWindow" << QStringList{"PopupCapacitorsMode=F"};
+        for (const char* pad : {"PiAttenuator", "TeeAttenuatorWindow"})
+            QTest::addRow("%s in M ohm", pad)
+                << pad << QStringList{"PopupRaM=M ohm", "PopupRbM=M ohm", "PopupRcM=M ohm"};
+        QTest::newRow("555 long frequency")
+            << "Timer555Window" << QStringList{"EditFieldR1=3300", "EditFieldR2=4700", "EditFieldC=470"};
+        QTest::newRow("long Yagi in inches") << "LongYagiWindow" << QStringList{"PopupUnits=inch"};
+        QTest::newRow("long Yagi length in inches")
+            << "LongYagiWindow" << QStringList{"PopupInputType=Length:", "EditInput=1000", "PopupUnits=inch"};
+        QTest::newRow("log-periodic odd band") << "LogPeriodicWindow" << QStringList{"LowFreqField=3", "HighFreqField=7"};
+    }
+    void typedValuesShowWhole()
+    {
+        QFETCH(QString, windowClass);
+        QFETCH(QStringList, entries);
+        showWindow(windowClass);
+        CalcWindow* window = WindowRegistry::instance().findOpen(windowClass);
+        for (const QString& entry : entries) {
+            const QString name = entry.section(u'=', 0, 0);
+            const QString text = entry.section(u'=', 1);
+            if (auto* popup = qobject_cast<QComboBox*>(window->control(name))) {
+                QVERIFY2(popup->findText(text) >= 0, qPrintable(entry));
+                popup->setCurrentIndex(popup->findText(text));
+            } else {
+                window->write(name, text);
+            }
+        }
+        for (const QString& button : kCalculateButtons.value(windowClass))
+            window->button(button)->click();
+        const QStringList faults = illegibleTextsOnEveryPage(window);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
