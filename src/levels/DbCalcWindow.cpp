@@ -2,7 +2,6 @@
 
 #include "levels/dbconvert.h"
 
-
 namespace {
 
 const WindowDesign kDesign{.title = "dB Calculations", .width = 291, .height = 171};

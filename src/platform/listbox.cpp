@@ -297,7 +297,11 @@ void ListBox::drawRow(QPainter* painter, const QStyleOptionViewItem& options, co
 {
     QTreeView::drawRow(painter, options, index);
     const bool selected = selectionModel()->isRowSelected(index.row(), index.parent());
-    for (int column = 0; column < columnCount(); ++column) {
+    const QStringList& cells = m_model->rows[index.row()];
+    // Only a text with an empty cell after it can run on.
+    for (int column = 0; column + 1 < columnCount(); ++column) {
+        if (cells[column].isEmpty() || !cells[column + 1].isEmpty())
+            continue;
         const ShownCell shown = shownCell(index.row(), column);
         if (shown.place.width() <= columnWidth(column))
             continue;
