@@ -104,7 +104,7 @@ std::optional<NumberAndUnit> numberAndUnit(QStringView text)
     return NumberAndUnit{negative ? -*value : *value, unit};
 }
 
-QString numberToText(double value) { return numberToText(value, 10); }
+QString numberToText(double value) { return numberToText(value, kMostShownDigits); }
 
 QString numberToText(double value, int significantDigits)
 {

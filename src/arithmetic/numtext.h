@@ -19,27 +19,9 @@ QString numberToText(double value);
 // The default conversion with fewer significant digits (1 to 10): printf "%.<digits>g".
 QString numberToText(double value, int significantDigits);
 
-// The fewest significant digits a number is ever shortened to.
+// The most and the fewest significant digits a number is drawn with.
+constexpr int kMostShownDigits = 10;
 constexpr int kFewestShownDigits = 4;
-
-// The default text of `value`, or, where it is wider than `room`, the text with the most
-// significant digits (10 down to 4, rounded) that fits; when none fits, the narrowest of them.
-// `width` measures a text in the units of `room`.
-template <class Width>
-QString numberTextWithin(double value, double room, Width width)
-{
-    QString narrowest = numberToText(value);
-    double narrowestWidth = width(narrowest);
-    for (int digits = 9; narrowestWidth > room && digits >= kFewestShownDigits; --digits) {
-        QString shorter = numberToText(value, digits);
-        const double shorterWidth = width(shorter);
-        if (shorterWidth < narrowestWidth) {
-            narrowest = std::move(shorter);
-            narrowestWidth = shorterWidth;
-        }
-    }
-    return narrowest;
-}
 
 // A text that is one finite number, alone or followed by a blank and a unit without digits
 // ("2.341 inch", "12.29 dB"): the number, and the rest of the text from its blank.
@@ -48,6 +30,34 @@ struct NumberAndUnit {
     QStringView unit;
 };
 std::optional<NumberAndUnit> numberAndUnit(QStringView text);
+
+// How a number text is drawn in `room`: the text itself where it fits or is no number (see
+// numberAndUnit); else its number with the most significant digits (10 down to 4, rounded)
+// that fit, and when none fits, the narrowest of them. The sign the text shows, "+" included,
+// its exponent and its unit always stay. `width` measures a text in the units of `room`.
+template <class Width>
+QString numberTextWithin(QStringView text, double room, Width width)
+{
+    QString narrowest = text.toString();
+    double narrowestWidth = width(narrowest);
+    if (narrowestWidth <= room)
+        return narrowest;
+    const std::optional<NumberAndUnit> number = numberAndUnit(text);
+    if (!number)
+        return narrowest;
+    const bool plusSign = text.startsWith(u'+');
+    for (int digits = kMostShownDigits; narrowestWidth > room && digits >= kFewestShownDigits; --digits) {
+        QString shorter = plusSign ? QStringLiteral("+") : QString();
+        shorter += numberToText(number->value, digits);
+        shorter += number->unit;
+        const double shorterWidth = width(shorter);
+        if (shorterWidth < narrowestWidth) {
+            narrowest = std::move(shorter);
+            narrowestWidth = shorterWidth;
+        }
+    }
+    return narrowest;
+}
 
 // Whole numbers stored as integers: plain decimal digits with a leading minus sign.
 QString integerToText(qint64 value);

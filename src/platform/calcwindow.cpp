@@ -216,13 +216,16 @@ T* CalcWindow::typed(const ControlName& name, int index, std::initializer_list<C
     return static_cast<T*>(found.object);
 }
 
-QLineEdit* CalcWindow::field(const ControlName& name) const { return typed<QLineEdit>(name, -1, {ControlKind::TextField}); }
-QLabel* CalcWindow::label(const ControlName& name) const { return typed<QLabel>(name, -1, {ControlKind::Label}); }
-QLineEdit* CalcWindow::field(const ControlName& name, int index) const
+TextField* CalcWindow::field(const ControlName& name) const { return typed<TextField>(name, -1, {ControlKind::TextField}); }
+TextLabel* CalcWindow::label(const ControlName& name) const { return typed<TextLabel>(name, -1, {ControlKind::Label}); }
+TextField* CalcWindow::field(const ControlName& name, int index) const
 {
-    return typed<QLineEdit>(name, index, {ControlKind::TextField});
+    return typed<TextField>(name, index, {ControlKind::TextField});
 }
-QLabel* CalcWindow::label(const ControlName& name, int index) const { return typed<QLabel>(name, index, {ControlKind::Label}); }
+TextLabel* CalcWindow::label(const ControlName& name, int index) const
+{
+    return typed<TextLabel>(name, index, {ControlKind::Label});
+}
 QComboBox* CalcWindow::popup(const ControlName& name) const { return typed<QComboBox>(name, -1, {ControlKind::PopupMenu}); }
 QComboBox* CalcWindow::comboBox(const ControlName& name) const { return typed<QComboBox>(name, -1, {ControlKind::ComboBox}); }
 QAbstractButton* CalcWindow::button(const ControlName& name, int index) const
@@ -273,12 +276,8 @@ void CalcWindow::writeNumber(const ControlName& name, double value)
 {
     const ControlEntry& found = entry(name, -1);
     switch (found.kind) {
-    case ControlKind::TextField: writeFieldNumber(static_cast<QLineEdit*>(found.object), value); return;
-    case ControlKind::Label: {
-        auto* label = static_cast<QLabel*>(found.object);
-        label->setText(numberTextFor(label, value));
-        return;
-    }
+    case ControlKind::TextField: static_cast<TextField*>(found.object)->writeNumber(value); return;
+    case ControlKind::Label: static_cast<TextLabel*>(found.object)->writeNumber(value); return;
     default: failKind(found, "which shows no number");
     }
 }
@@ -303,20 +302,6 @@ void CalcWindow::addMenuHandler(const QString& itemName, MenuHandler handler)
 {
     m_menuHandlers[itemName] = std::move(handler);
     observer().menuHandlersChanged(this);
-}
-
-void writeFieldText(QLineEdit* field, const QString& text)
-{
-    field->setText(text);
-    // Qt leaves the cursor after the last character, which scrolls a long number to its end.
-    // A field the user is typing in keeps the cursor where Qt puts it.
-    if (!field->hasFocus())
-        field->setCursorPosition(0);
-}
-
-void writeFieldNumber(QLineEdit* field, double value)
-{
-    writeFieldText(field, field->hasFocus() ? numtext::numberToText(value) : numberTextFor(field, value));
 }
 
 void setFieldText(QLineEdit* field, const QString& text)

@@ -9,6 +9,7 @@
 #include "platform/controlbuilder.h"
 #include "platform/controlspec.h"
 #include "platform/figure.h"
+#include "platform/numberfit.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -27,8 +28,6 @@ class ListBox;
 class QAbstractButton;
 class QComboBox;
 class QKeyEvent;
-class QLabel;
-class QLineEdit;
 class QProgressBar;
 class RectangleControl;
 class TabPanel;
@@ -96,11 +95,11 @@ public:
     // Every control, in creation order.
     std::span<const ControlEntry> controls() const { return m_controls; }
 
-    QLineEdit* field(const ControlName& name) const;
-    QLabel* label(const ControlName& name) const;
+    TextField* field(const ControlName& name) const;
+    TextLabel* label(const ControlName& name) const;
     // A member of a control array of text fields or of labels.
-    QLineEdit* field(const ControlName& name, int index) const;
-    QLabel* label(const ControlName& name, int index) const;
+    TextField* field(const ControlName& name, int index) const;
+    TextLabel* label(const ControlName& name, int index) const;
     QComboBox* popup(const ControlName& name) const;
     QComboBox* comboBox(const ControlName& name) const;
     QAbstractButton* button(const ControlName& name, int index = -1) const;
@@ -119,8 +118,8 @@ public:
     QString text(const ControlName& name) const;
     // Writes the text of a field, label or combo box; a changed field raises its text change.
     void write(const ControlName& name, const QString& text);
-    // Writes a number into a field or label in the default number text, shortened where needed
-    // to show whole (platform/numberfit.h).
+    // Writes a number into a field or label in the default number text, which the control holds
+    // whole and draws rounded where it is too wide (platform/numberfit.h).
     void writeNumber(const ControlName& name, double value);
     // The same, or `placeholder` for no value or one that is not finite.
     void writeNumber(const ControlName& name, std::optional<double> value, const QString& placeholder);
@@ -200,14 +199,6 @@ private:
     std::map<QString, MenuHandler> m_menuHandlers;
     std::span<const FigurePrimitive> m_figure;
 };
-
-// Writes a field's text from code, shown from its first character: results are read from their
-// first digit. Every write of field text from code goes through here.
-void writeFieldText(QLineEdit* field, const QString& text);
-
-// Writes a number into a field from code: shortened to show whole, except in a field the user
-// is typing in, which takes the default text, so that nothing is rounded under their cursor.
-void writeFieldNumber(QLineEdit* field, double value);
 
 // Sets a field's text and runs its text-change handler even when the text is unchanged, as a
 // window's Open event expects of setting a field from code.

@@ -2,6 +2,7 @@
 
 #include "platform/drawncontrols.h"
 #include "platform/listbox.h"
+#include "platform/numberfit.h"
 #include "platform/systemfont.h"
 #include "platform/tabpanel.h"
 #include "platform/updownarrows.h"
@@ -11,8 +12,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,7 +37,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent, QWidget* window, R
     const QString text = QString::fromUtf8(spec.text);
     switch (spec.kind) {
     case ControlKind::Label: {
-        auto* label = new QLabel(text, parent);
+        auto* label = new TextLabel(text, parent);
         label->setTextFormat(Qt::PlainText);
         Qt::Alignment horizontal = Qt::AlignLeft;
         if (spec.flags & ControlSpec::AlignRight) horizontal = Qt::AlignRight;
@@ -47,7 +46,7 @@ QWidget* makeWidget(const ControlSpec& spec, QWidget* parent, QWidget* window, R
         return label;
     }
     case ControlKind::TextField: {
-        auto* field = new QLineEdit(text, parent);
+        auto* field = new TextField(text, parent);
         field->setReadOnly(spec.flags & ControlSpec::ReadOnly);
         if (spec.flags & ControlSpec::AlignRight) field->setAlignment(Qt::AlignRight);
         if (spec.flags & ControlSpec::AlignCenter) field->setAlignment(Qt::AlignHCenter);

@@ -129,9 +129,9 @@ void CalcWindow::onUpDown(const ControlName& name, std::function<void()> up, std
 void CalcWindow::bindStepper(const ControlName& arrowsName, const char* fieldName, const ArrowStep& up,
                              const ArrowStep& down)
 {
-    QLineEdit* stepped = field(fieldName);
+    TextField* stepped = field(fieldName);
     const auto step = [stepped](const ArrowStep& rule) {
-        writeFieldNumber(stepped, stepValue(numtext::textToNumber(stepped->text()), rule));
+        stepped->writeNumber(stepValue(numtext::textToNumber(stepped->text()), rule));
     };
     onUpDown(arrowsName, [step, up] { step(up); }, [step, down] { step(down); });
 }

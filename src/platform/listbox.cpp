@@ -196,10 +196,8 @@ ListBox::ShownCell ListBox::shownCell(int row, int column) const
     const qreal width = metrics.horizontalAdvance(text);
     if (width <= textRoom(place))
         return {text, place};
-    if (const auto number = numtext::numberAndUnit(text)) {
-        const QString unit = number->unit.toString();
-        return {numberTextWithin(number->value, font(), textRoom(place) - metrics.horizontalAdvance(unit)) + unit, place};
-    }
+    if (numtext::numberAndUnit(text))
+        return {numberTextWithin(text, font(), textRoom(place)), place};
     const QStringList& cells = m_model->rows[row];
     for (int next = column + 1; next < columnCount() && cells[next].isEmpty() && width > textRoom(place); ++next)
         place = place.united(cellRect(row, next));

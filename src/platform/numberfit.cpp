@@ -2,9 +2,11 @@
 
 #include "arithmetic/numtext.h"
 
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -20,17 +22,22 @@ constexpr std::size_t kNumberCharacterCount = sizeof kNumberCharacters - 1;
 
 // The advances of the number characters in one face. A number text is laid out without
 // kerning between these characters, so its width is the sum of their advances: a few additions
-// in place of a text layout for every digit count tried.
+// in place of a text layout for every digit count tried. A text with other characters (a unit)
+// is laid out.
 struct NumberAdvances {
     QFont font;
     std::array<qreal, kNumberCharacterCount> advance;
 
-    qreal width(const QString& text) const
+    qreal width(QStringView text) const
     {
         qreal sum = 0;
         for (const QChar c : text) {
-            const char* at = std::char_traits<char>::find(kNumberCharacters, kNumberCharacterCount, char(c.unicode()));
-            sum += at ? advance[std::size_t(at - kNumberCharacters)] : QFontMetricsF(font).horizontalAdvance(c);
+            const char* at = c.unicode() < 0x80
+                ? std::char_traits<char>::find(kNumberCharacters, kNumberCharacterCount, char(c.unicode()))
+                : nullptr;
+            if (!at)
+                return QFontMetricsF(font).horizontalAdvance(text.toString());
+            sum += advance[std::size_t(at - kNumberCharacters)];
         }
         return sum;
     }
@@ -51,29 +58,32 @@ const NumberAdvances& advancesIn(const QFont& font)
     return known.back();
 }
 
-// The text area of a line edit, as it lays out its text: the style's contents rectangle less
-// the text margins and the line edit's own 2-pixel margin at either side.
-int textAreaWidth(const QLineEdit* field)
+// The pixels a line edit keeps at either side of its text line, and above or below it.
+constexpr int kLineEditMargin = 2;
+constexpr int kLineEditVerticalMargin = 1;
+
+// Where a label draws its text: its contents less its margin and, on the side its text is
+// aligned to, its indent. The windows' labels have no frame.
+QRect textArea(const QLabel* label)
 {
-    QStyleOptionFrame frame;
-    frame.initFrom(field);
-    frame.rect = field->contentsRect();
-    frame.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, field) : 0;
-    frame.midLineWidth = 0;
-    frame.state |= QStyle::State_Sunken;
-    const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &frame, field);
-    const QMargins margins = field->textMargins();
-    constexpr int kLineEditMargin = 2;
-    return contents.width() - margins.left() - margins.right() - 2 * kLineEditMargin;
+    const int margin = label->margin();
+    QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+    const int indent = label->indent();
+    if (indent > 0) {
+        const Qt::Alignment aligned = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (aligned & Qt::AlignLeft) area.setLeft(area.left() + indent);
+        if (aligned & Qt::AlignRight) area.setRight(area.right() - indent);
+        if (aligned & Qt::AlignTop) area.setTop(area.top() + indent);
+        if (aligned & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
+    }
+    return area;
 }
 
 // The label's own text area, and for text from its left, up to a word gap before the nearest
 // control that starts within it on the same line (boxes of neighbouring controls may overlap).
 int textAreaWidth(const QLabel* label)
 {
-    const int margin = label->margin();
-    const int indent = std::max(label->indent(), 0);
-    const QRect area = label->contentsRect().adjusted(margin + indent, 0, -margin, 0);
+    const QRect area = textArea(label);
     int room = area.width();
     if (!(label->alignment() & Qt::AlignLeft) || !label->parentWidget())
         return room;
@@ -94,22 +104,118 @@ int textAreaWidth(const QLabel* label)
 
 } // namespace
 
-QString numberTextWithin(double value, const QFont& font, qreal room)
+QString numberTextWithin(QStringView text, const QFont& font, qreal room)
 {
     const NumberAdvances& advances = advancesIn(font);
-    return numtext::numberTextWithin(value, room, [&](const QString& text) { return advances.width(text); });
+    return numtext::numberTextWithin(text, room, [&](QStringView shown) { return advances.width(shown); });
 }
 
 int wordGap(const QFont& font) { return int(std::ceil(2 * QFontMetricsF(font).horizontalAdvance(u' '))); }
 
-QString numberTextFor(const QLineEdit* field, double value)
+void writeFieldText(QLineEdit* field, const QString& text)
 {
-    // Written from code, the text stands from its first character; it shows whole when it and
-    // the cursor's pixel after it fit the text area.
-    return numberTextWithin(value, field->font(), textAreaWidth(field) - 1);
+    field->setText(text);
+    // Qt leaves the cursor after the last character, which scrolls a long number to its end.
+    if (!field->hasFocus())
+        field->setCursorPosition(0);
 }
 
-QString numberTextFor(const QLabel* label, double value)
+TextField::TextField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+
+void TextField::writeNumber(double value)
 {
-    return numberTextWithin(value, label->font(), textAreaWidth(label));
+    writeFieldText(this, numtext::numberToText(value));
+    m_numberText = text();
+}
+
+QString TextField::shownText() const
+{
+    // A field being typed in, or whose number was typed over, shows its text as it stands.
+    if (hasFocus() || isModified() || m_numberText.isEmpty() || text() != m_numberText)
+        return text();
+    // Drawn from its first character, the text shows whole when it and the cursor's pixel after
+    // it fit the text line.
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return numberTextWithin(m_numberText, font(), textArea(panel).width() - 2 * kLineEditMargin - 1);
+}
+
+QRect TextField::textArea(const QStyleOptionFrame& panel) const
+{
+    return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+}
+
+void TextField::paintEvent(QPaintEvent* event)
+{
+    // The line edit lays out and scrolls its whole text even where another text is drawn, so
+    // that a click maps onto the text the user then sees.
+    QLineEdit::paintEvent(event);
+    const QString shown = shownText();
+    if (shown == text())
+        return;
+    // Drawn over the text line as the line edit draws a text that fits, aligned as its text.
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect area = textArea(panel);
+    painter.setClipRect(area);
+    const QFontMetrics metrics = fontMetrics();
+    const int lineHeight = std::max(metrics.boundingRect(shown).height(), metrics.height());
+    const Qt::Alignment aligned = QStyle::visualAlignment(layoutDirection(), alignment());
+    int top = area.y() + (area.height() - lineHeight + 1) / 2;
+    if (aligned & Qt::AlignTop)
+        top = area.y() + kLineEditVerticalMargin;
+    else if (aligned & Qt::AlignBottom)
+        top = area.bottom() + 1 - lineHeight - kLineEditVerticalMargin;
+    const QRect line(area.x() + kLineEditMargin, top, area.width() - 2 * kLineEditMargin, lineHeight);
+    // The whole text lies on this band: cleared to the field's base, without the frame's shading.
+    painter.fillRect(QRect(area.x(), line.y(), area.width(), line.height()), palette().base());
+    const int used = qRound(QFontMetricsF(font()).horizontalAdvance(shown)) + 1;
+    int scroll = 0;
+    if (aligned & Qt::AlignRight)
+        scroll = used - line.width() + 1;
+    else if (aligned & Qt::AlignHCenter)
+        scroll = (used - line.width()) / 2;
+    painter.setPen(palette().text().color());
+    painter.drawText(QPoint(line.x() - scroll, line.y() + metrics.ascent()), shown);
+}
+
+void TextField::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Left for another control, a number drawn rounded again is drawn from its first digit, and
+    // the whole text is laid out from there too. A pop-up menu or another window taken to the
+    // front leaves the cursor where the user put it.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason
+        && shownText() != text())
+        setCursorPosition(0);
+}
+
+TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+void TextLabel::writeNumber(double value)
+{
+    setText(numtext::numberToText(value));
+    m_numberText = text();
+}
+
+QString TextLabel::shownText() const
+{
+    if (m_numberText.isEmpty() || text() != m_numberText)
+        return text();
+    return numberTextWithin(m_numberText, font(), textAreaWidth(this));
+}
+
+void TextLabel::paintEvent(QPaintEvent* event)
+{
+    const QString shown = shownText();
+    if (shown == text()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Drawn as the label draws a plain text, in its text area.
+    QPainter painter(this);
+    style()->drawItemText(&painter, textArea(this),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment()) | Qt::TextForceLeftToRight),
+                          palette(), isEnabled(), shown, foregroundRole());
 }

@@ -15,6 +15,8 @@ private slots:
     void numberToText();
     void numberAndUnit_data();
     void numberAndUnit();
+    void numberTextWithin_data();
+    void numberTextWithin();
     void integerToText_data();
     void integerToText();
     void formatMask_data();
@@ -118,6 +120,34 @@ void TestNumText::numberAndUnit()
         QCOMPARE(read->value, number);
         QCOMPARE(read->unit.toString(), unit);
     }
+}
+
+// How a number text is drawn in a room counted in characters: rounded to the most digits that
+// fit, never fewer than 4, keeping the sign it shows, its exponent and its unit.
+void TestNumText::numberTextWithin_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("fits: as it stands") << "0.1160541586" << 12 << "0.1160541586";
+    QTest::newRow("one digit fewer") << "0.1160541586" << 11 << "0.116054159";
+    QTest::newRow("minus kept") << "-0.1160541586" << 11 << "-0.11605416";
+    QTest::newRow("plus kept") << "+0.1160541586" << 11 << "+0.11605416";
+    QTest::newRow("plus of a long number") << "+99999999999999999322094867436162" << 6 << "+1e+32";
+    QTest::newRow("exponent kept") << "4.291968437e-07" << 11 << "4.29197e-07";
+    QTest::newRow("unit kept") << "0.1968503937 inches" << 13 << "0.1969 inches";
+    QTest::newRow("never fewer than 4 digits") << "0.1160541586" << 3 << "0.1161";
+    // Fewer digits would switch to a wider exponent form: the narrowest text is kept.
+    QTest::newRow("large number stays plain") << "123456.789" << 5 << "123457";
+    QTest::newRow("no number: as it stands") << "18 feet, 10.17 inches" << 5 << "18 feet, 10.17 inches";
+}
+
+void TestNumText::numberTextWithin()
+{
+    QFETCH(QString, text);
+    QFETCH(int, room);
+    QFETCH(QString, shown);
+    QCOMPARE(numtext::numberTextWithin(text, room, [](QStringView t) { return double(t.size()); }), shown);
 }
 
 void TestNumText::integerToText_data()

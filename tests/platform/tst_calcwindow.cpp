@@ -429,6 +429,16 @@ private slots:
         window.write("Stepped", QStringLiteral("0.2"));
         arrows->downButton()->click();
         QCOMPARE(window.text("Stepped"), QStringLiteral("0"));
+
+        // A stepped number too long for its field is drawn rounded, yet the next step starts
+        // from all its digits.
+        window.show();
+        window.write("Stepped", QStringLiteral("1.123456789"));
+        arrows->upButton()->click();
+        QCOMPARE(window.text("Stepped"), QStringLiteral("1.623456789"));
+        QVERIFY(window.field("Stepped")->shownText().size() < window.text("Stepped").size());
+        arrows->downButton()->click();
+        QCOMPARE(window.text("Stepped"), QStringLiteral("1.123456789"));
     }
 
     void anchoredControlsFollowTheWindow()

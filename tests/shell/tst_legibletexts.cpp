@@ -57,16 +57,16 @@ QString where(const QWidget* control)
 }
 
 // Where a label draws its text, in window coordinates.
-QRect drawnText(const QLabel* label, const QWidget* window)
+QRect drawnText(const TextLabel* label, const QWidget* window)
 {
     const QFontMetrics metrics(label->font());
-    const QSize size(metrics.horizontalAdvance(label->text()), metrics.ascent() + metrics.descent());
+    const QSize size(metrics.horizontalAdvance(label->shownText()), metrics.ascent() + metrics.descent());
     const QRect box = label->contentsRect();
     return QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, box)
         .translated(label->mapTo(window, QPoint(0, 0)));
 }
 
-QRect labelBox(const QLabel* label, const QWidget* window)
+QRect labelBox(const TextLabel* label, const QWidget* window)
 {
     return label->contentsRect().translated(label->mapTo(window, QPoint(0, 0)));
 }
@@ -127,19 +127,19 @@ bool isNumber(const QString& text)
 QStringList illegibleTexts(const CalcWindow* window)
 {
     QStringList faults;
-    QList<const QLabel*> labels;
+    QList<const TextLabel*> labels;
     for (const ControlEntry& control : window->controls()) {
         const auto* widget = qobject_cast<const QWidget*>(control.object);
         if (!widget || !widget->isVisible())
             continue;
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (const auto* label = qobject_cast<const TextLabel*>(widget)) {
             if (label->text().isEmpty() || label->text().contains(u'\n'))
                 continue;
             labels << label;
             const QRect text = drawnText(label, window);
             if (!labelBox(label, window).contains(text))
                 faults << QStringLiteral("label %1 \"%2\" needs %3 x %4 pixels in %5 x %6")
-                              .arg(where(label), label->text())
+                              .arg(where(label), label->shownText())
                               .arg(text.width())
                               .arg(text.height())
                               .arg(label->contentsRect().width())
@@ -152,11 +152,11 @@ QStringList illegibleTexts(const CalcWindow* window)
                               .arg(where(button), button->text())
                               .arg(needed)
                               .arg(room);
-        } else if (const auto* field = qobject_cast<const QLineEdit*>(widget)) {
-            const qreal needed = QFontMetricsF(field->font()).horizontalAdvance(field->text());
+        } else if (const auto* field = qobject_cast<const TextField*>(widget)) {
+            const qreal needed = QFontMetricsF(field->font()).horizontalAdvance(field->shownText());
             if (needed > fieldTextArea(field))
                 faults << QStringLiteral("field %1 \"%2\" needs %3 pixels in %4")
-                              .arg(where(field), field->text())
+                              .arg(where(field), field->shownText())
                               .arg(needed)
                               .arg(fieldTextArea(field));
         } else if (const auto* list = qobject_cast<const ListBox*>(widget)) {
@@ -179,21 +179,21 @@ QStringList illegibleTexts(const CalcWindow* window)
         for (qsizetype j = i + 1; j < labels.size(); ++j)
             if (drawnText(labels[i], window).intersects(drawnText(labels[j], window)))
                 faults << QStringLiteral("labels %1 \"%2\" and %3 \"%4\" overlap")
-                              .arg(where(labels[i]), labels[i]->text(), where(labels[j]), labels[j]->text());
+                              .arg(where(labels[i]), labels[i]->shownText(), where(labels[j]), labels[j]->shownText());
     // A number and the text after it on its line read as one phrase without a clear gap.
-    for (const QLabel* number : labels) {
+    for (const TextLabel* number : labels) {
         if (!isNumber(number->text()))
             continue;
         const QRect text = drawnText(number, window);
-        for (const QLabel* next : labels) {
+        for (const TextLabel* next : labels) {
             const QRect nextText = drawnText(next, window);
             const int gap = nextText.left() - text.right() - 1;
             if (next != number && nextText.top() < text.bottom() && nextText.bottom() > text.top()
                 && nextText.left() > text.left() && gap < wordGap(number->font()))
                 faults << QStringLiteral("number %1 \"%2\" ends %3 pixels before %4 \"%5\"")
-                              .arg(where(number), number->text())
+                              .arg(where(number), number->shownText())
                               .arg(gap)
-                              .arg(where(next), next->text());
+                              .arg(where(next), next->shownText());
         }
     }
     return faults;
@@ -335,9 +335,9 @@ private slots:
         QTest::addColumn<QString>("fieldName");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("start");
-        QTest::newRow("555 frequency") << "Timer555Window" << "PushButton1" << "EditFieldFreq" << -1 << "0.116054159";
-        QTest::newRow("zener resistor watts") << "ZenerWindow" << "PushButton1" << "EditResistorWatts" << -1 << "0.578571429";
-        QTest::newRow("zener diode watts") << "ZenerWindow" << "PushButton1" << "EditDiodeWatts" << -1 << "0.321428571";
+        QTest::newRow("555 frequency") << "Timer555Window" << "PushButton1" << "EditFieldFreq" << -1 << "0.1160541586";
+        QTest::newRow("zener resistor watts") << "ZenerWindow" << "PushButton1" << "EditResistorWatts" << -1 << "0.5785714286";
+        QTest::newRow("zener diode watts") << "ZenerWindow" << "PushButton1" << "EditDiodeWatts" << -1 << "0.3214285714";
         QTest::newRow("filter L1") << "FilterWindow" << "PushButton1" << "EditInductors" << 0 << "4421.087433";
     }
     void resultsShowTheirFirstDigit()

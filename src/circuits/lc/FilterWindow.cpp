@@ -166,11 +166,11 @@ void FilterWindow::SetResults()
     }
 }
 
-void FilterWindow::showElement(QLineEdit* valueField, QLabel* caption, double value, double multiplier)
+void FilterWindow::showElement(TextField* valueField, QLabel* caption, double value, double multiplier)
 {
     const bool shown = value > 0;
     if (shown)
-        writeFieldNumber(valueField, value * multiplier);
+        valueField->writeNumber(value * multiplier);
     else
         writeFieldText(valueField, QString());
     valueField->setVisible(shown);

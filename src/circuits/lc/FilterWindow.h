@@ -8,7 +8,7 @@
 #include "platform/calcwindow.h"
 
 class QLabel;
-class QLineEdit;
+class TextField;
 
 class FilterWindow : public CalcWindow {
     Q_OBJECT
@@ -35,7 +35,7 @@ private:
     // One design run: corrections written back into their fields, then the elements.
     void design(FilterType type);
     // One element row: its value in the column's unit, or the row hidden when it has none.
-    static void showElement(QLineEdit* valueField, QLabel* caption, double value, double multiplier);
+    static void showElement(TextField* valueField, QLabel* caption, double value, double multiplier);
 
     // cutoffFreq, impedance, order, ripple and the two input unit multipliers.
     FilterInputs inputs;

@@ -53,7 +53,7 @@ QStringList listRows(const LogPeriodicWindow* window)
 
 void pressCalculate(LogPeriodicWindow* window) { window->button("CalcButton")->click(); }
 
-const QStringList kMetricResults{"1.66666667", "7", "5.744805688 m", "566.8", "7 mm"};
+const QStringList kMetricResults{"1.666666667", "7", "5.744805688 m", "566.8", "7 mm"};
 const QStringList kMetricRows{"5 m|32.89 mm|1.5 m",         "4.1 m|26.97 mm|1.23 m",
                               "3.362 m|22.11 mm|1.0086 m",  "2.7568 m|18.13 mm|0.827 m",
                               "2.2606 m|14.87 mm|0.6781 m", "1.8536 m|12.19 mm|0.5561 m",
@@ -141,7 +141,7 @@ private slots:
                                                << kMetricRows.first() << kMetricRows.last();
         QTest::newRow("initial texts, English")
             << kEnglish << "30" << "50"
-            << QStringList{"1.66666667", "7", "18 feet, 10.17 inches", "36.1", "0 feet, 0.08 inches"} << 7
+            << QStringList{"1.666666667", "7", "18 feet, 10.17 inches", "36.1", "0 feet, 0.08 inches"} << 7
             << "16 feet, 4.85 inches|32.89 inches|4 feet, 11.05 inches" << "4 feet, 11.84 inches|9.99 inches|";
         QTest::newRow("band typed high to low")
             << kMetric << "50" << "30" << QStringList{"0.6", "2", "0.6857872575 m", "520.5", "4.8 mm"} << 2

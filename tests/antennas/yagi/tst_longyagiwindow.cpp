@@ -152,18 +152,32 @@ private slots:
         w->popup("PopupUnits")->setCurrentIndex(kInches);
         for (const char* name : {"StaticBoomDiaUnits", "StaticDrivenDiaUnits", "StaticParasiticDiaUnits"})
             QCOMPARE(w->text(name), QStringLiteral("inches"));
-        QCOMPARE(w->text("EditBoomDiameter"), QStringLiteral("0.196850394"));
-        QCOMPARE(w->text("EditDrivenDia"), QStringLiteral("0.039370079"));
-        QCOMPARE(w->text("EditParasiticDia"), QStringLiteral("0.039370079"));
+        QCOMPARE(w->text("EditBoomDiameter"), QStringLiteral("0.1968503937"));
+        QCOMPARE(w->text("EditDrivenDia"), QStringLiteral("0.03937007874"));
+        QCOMPARE(w->text("EditParasiticDia"), QStringLiteral("0.03937007874"));
         QCOMPARE(w->text("EditInput"), QStringLiteral("12.2"));  // a gain is no length
         QCOMPARE(w->text("StaticInputUnits"), QStringLiteral("dB (11.8 - 21.5)"));
 
         w->field("EditDrivenDia")->clear();
         w->popup("PopupUnits")->setCurrentIndex(kMillimetres);
-        // What is converted back is the inch text as the field shows it, rounded to fit.
-        QCOMPARE(w->text("EditBoomDiameter"), QStringLiteral("5.000000008"));
+        QCOMPARE(w->text("EditBoomDiameter"), QStringLiteral("5"));
         QCOMPARE(w->text("EditDrivenDia"), QStringLiteral("0"));
         QCOMPARE(w->text("StaticParasiticDiaUnits"), QStringLiteral("mm"));
+    }
+
+    // The fields hold the whole converted text, whatever digits they draw, so a length comes back
+    // exact after any number of round trips, in the fields and in the list.
+    void unitRoundTripsComeBackExact()
+    {
+        LongYagiWindow* w = testapp::open<LongYagiWindow>();
+        for (int trip = 0; trip < 5; ++trip) {
+            w->popup("PopupUnits")->setCurrentIndex(kInches);
+            w->popup("PopupUnits")->setCurrentIndex(kMillimetres);
+        }
+        const QStringList diameters{w->text("EditBoomDiameter"), w->text("EditDrivenDia"), w->text("EditParasiticDia")};
+        QCOMPARE(diameters, (QStringList{"5", "1", "1"}));
+        calculate(w);
+        QCOMPARE(listRows(w)[2][1], QStringLiteral("5 mm"));
     }
 
     void lengthInputFollowsTheUnit()
@@ -210,7 +224,7 @@ private slots:
                                    << QStringList{"Reflector", "61.071 mm", "0.000 mm"}
                                    << QStringList{"Parasitic Element 9", "49.994 mm", "304.688 mm"};
         QTest::newRow("inches") << kNonMetallic << kInches
-                                << QStringList{"Non Metallic", "0.196850394 inches", "0.0000"}
+                                << QStringList{"Non Metallic", "0.1968503937 inches", "0.0000"}
                                 << QStringList{"Reflector", "2.341 inch", "0.000 inch"}
                                 << QStringList{"Parasitic Element 9", "1.905 inch", "11.996 inch"};
     }

@@ -52,7 +52,8 @@ void TestInductanceWindow::opensWithDesignTexts()
     QCOMPARE(w->button("CalcDiameter")->text(), "Calculate Diameter");
 }
 
-// Fields before the press (L, turns, length, diameter), the button, the fields after it.
+// Fields before the press (L, turns, length, diameter), the buttons pressed in turn, the fields
+// after them.
 void TestInductanceWindow::solve_data()
 {
     QTest::addColumn<QStringList>("before");
@@ -87,6 +88,14 @@ void TestInductanceWindow::solve_data()
                                                     << QStringList{"100", "10", "undefined", "-10"};
     QTest::newRow("turns overflow") << QStringList{"1e300", "", "1e300", "1e-300"} << "CalcTurns"
                                     << QStringList{"1e300", "undefined", "1e300", "1e-300"};
+    // Each press reads the ten digits the last one wrote, not the fewer digits a narrow field
+    // draws of them, so a value solved back comes out as it went in.
+    QTest::newRow("tiny turns, L, then turns again")
+        << QStringList{"100", "0.001", "30", "10"} << "CalcL,CalcTurns"
+        << QStringList{"2.852904257e-08", "0.001", "30", "10"};
+    QTest::newRow("tiny turns, diameter, then length")
+        << QStringList{"100", "0.000123456789", "30", "10"} << "CalcDiameter,CalcLength"
+        << QStringList{"100", "0.000123456789", "18.25448267", "2.999689255e+11"};
 }
 
 void TestInductanceWindow::solve()
@@ -96,7 +105,8 @@ void TestInductanceWindow::solve()
     QFETCH(QStringList, after);
     auto* w = testapp::open<InductanceWindow>();
     setFieldTexts(w, before);
-    QTest::mouseClick(w->button(button), Qt::LeftButton);
+    for (const QString& pressed : button.split(u','))
+        QTest::mouseClick(w->button(pressed), Qt::LeftButton);
     QCOMPARE(fieldTexts(w), after);
     QVERIFY(testapp::recorder().messages.isEmpty());
 }

@@ -53,7 +53,7 @@ void verifyColumn(const QStringList& shown, const QStringList& quoted)
 {
     QCOMPARE(shown.size(), quoted.size());
     for (qsizetype i = 0; i < shown.size(); ++i)
-        QVERIFY2(sameRoundedValue(shown[i], 1, quoted[i]), qPrintable(shown[i] + QStringLiteral(" for ") + quoted[i]));
+        QVERIFY2(matchesQuoted(shown[i].toDouble(), quoted[i]), qPrintable(shown[i] + QStringLiteral(" for ") + quoted[i]));
 }
 
 void calculate(FilterWindow* window) { window->button("PushButton1")->click(); }
@@ -282,8 +282,8 @@ private slots:
         QCOMPARE(nanofarads.size(), 4);
         QCOMPARE(henries.size(), 4);
         for (qsizetype i = 0; i < 4; ++i) {
-            QVERIFY2(sameRoundedValue(nanofarads[i], 1000, picofarads[i]), qPrintable(nanofarads[i]));
-            QVERIFY2(sameRoundedValue(henries[i], 1e9, nanohenries[i]), qPrintable(henries[i]));
+            QVERIFY(std::abs(nanofarads[i].toDouble() * 1000 - picofarads[i].toDouble()) <= 1e-9 * picofarads[i].toDouble());
+            QVERIFY(std::abs(henries[i].toDouble() * 1e9 - nanohenries[i].toDouble()) <= 1e-9 * nanohenries[i].toDouble());
         }
         QCOMPARE(window->text("EditOrder"), QStringLiteral("3"));
     }

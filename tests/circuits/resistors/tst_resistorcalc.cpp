@@ -1,6 +1,7 @@
 // The resistor calculations window: its pages and toggles at opening, the Values listing and
 // its one-choice toggles, the three searches through their "Calc" buttons, and wanted values
 // that no search can look for.
+#include "arithmetic/numtext.h"
 #include "circuits/resistors/ResistorCalc.h"
 #include "platform/listbox.h"
 #include "platform/tabpanel.h"
@@ -205,6 +206,22 @@ private slots:
         ResistorCalc* window = testapp::open<ResistorCalc>();
         for (const SearchPage* page : {&kNearest, &kSeries, &kParallel})
             QCOMPARE(calc(window, *page, QStringLiteral("1e308"))->rowCount(), 0);
+    }
+
+    // An error too long for its column is drawn rounded with the sign it shows, "+" included;
+    // the cell keeps its whole text.
+    void longErrorsKeepTheirSign()
+    {
+        ResistorCalc* window = testapp::open<ResistorCalc>();
+        window->show();
+        window->tabPanel("TabPanel1")->setCurrentPage(2);
+        const ListBox* list = calc(window, kSeries, QStringLiteral("1e-50"));
+        QVERIFY(list->rowCount() > 0);
+        const QString error = list->cell(0, 0);
+        QVERIFY2(error.startsWith(u'+') && error.size() > 50, qPrintable(error));
+        const ListBox::ShownCell shown = list->shownCell(0, 0);
+        QVERIFY2(shown.text.startsWith(u'+') && shown.text.contains(u'e'), qPrintable(shown.text));
+        QCOMPARE(numtext::textToNumber(shown.text), numtext::textToNumber(numtext::numberToText(numtext::textToNumber(error), 4)));
     }
 
     void opensFromTheToolsMenu()

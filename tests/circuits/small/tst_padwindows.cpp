@@ -202,13 +202,13 @@ private slots:
         w->popup("PopupRbM")->setCurrentIndex(kKohm);
         QCOMPARE(results(w), QStringList({"58.46221805", "0.3031243557", "97.05235011"}));
         w->popup("PopupRaM")->setCurrentIndex(kMohm);
-        QCOMPARE(results(w), QStringList({"5.8462218e-05", "0.3031243557", "97.05235011"}));
+        QCOMPARE(results(w), QStringList({"5.846221805e-05", "0.3031243557", "97.05235011"}));
         w->write("EditAtt", QStringLiteral("20"));
         w->write("EditZout", QStringLiteral("0.1"));
         w->popup("PopupZoutM")->setCurrentIndex(kKohm);
         QCOMPARE(results(w)[2], QStringLiteral("97.05235011"));
         pressCalculate(w);
-        QCOMPARE(results(w), QStringList({"5.6989658e-05", "0.3500178567", "136.1466105"}));
+        QCOMPARE(results(w), QStringList({"5.698965817e-05", "0.3500178567", "136.1466105"}));
         QVERIFY(testapp::recorder().messages.isEmpty());
     }
 

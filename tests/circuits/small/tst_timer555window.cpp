@@ -42,14 +42,14 @@ private slots:
         QTest::addColumn<QStringList>("shown");   // kHz, high ms, low ms
         QTest::addColumn<QStringList>("messages");
         QTest::newRow("design values") << QStringList({"220", "22", "0.047"})
-                                       << QStringList({"0.116054159", "7.882182", "0.716562"}) << QStringList();
+                                       << QStringList({"0.1160541586", "7.882182", "0.716562"}) << QStringList();
         QTest::newRow("R1 of 1 K and C of 500 pF pass")
             << QStringList({"1", "22", "0.0005"}) << QStringList({"64", "0.0079695", "0.007623"}) << QStringList();
         QTest::newRow("small R1 warns") << QStringList({"0.5", "22", "0.047"})
-                                        << QStringList({"0.688501076", "0.7328475", "0.716562"})
+                                        << QStringList({"0.6885010758", "0.7328475", "0.716562"})
                                         << QStringList({kR1Warning});
         QTest::newRow("empty R1 warns") << QStringList({"", "22", "0.047"})
-                                        << QStringList({"0.696324952", "0.716562", "0.716562"})
+                                        << QStringList({"0.6963249516", "0.716562", "0.716562"})
                                         << QStringList({kR1Warning});
         QTest::newRow("small C warns") << QStringList({"220", "22", "0.0004"})
                                        << QStringList({"13.63636364", "0.0670824", "0.0060984"})

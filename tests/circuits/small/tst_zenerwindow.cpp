@@ -47,11 +47,11 @@ private slots:
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("message");
         QTest::newRow("design values") << QStringList({"12", "14", "5", "40"})
-                                       << QStringList({"140", "0.578571429", "5", "0.321428571"}) << "";
+                                       << QStringList({"140", "0.5785714286", "5", "0.3214285714"}) << "";
         QTest::newRow("headroom exactly 0.8 V") << QStringList({"5.8", "14", "5", "40"})
                                                 << QStringList({"16", "5.0625", "5", "2.8125"}) << "";
         QTest::newRow("no load") << QStringList({"12", "14", "5", "0"})
-                                 << QStringList({"700", "0.115714286", "5", "0.064285714"}) << "";
+                                 << QStringList({"700", "0.1157142857", "5", "0.06428571429"}) << "";
         QTest::newRow("maximum equal to the output") << QStringList({"12", "5", "5", "40"})
                                                      << QStringList({"140", "0", "5", "0"}) << "";
         QTest::newRow("headroom short") << QStringList({"5.7", "14", "5", "40"}) << kNothing << kTooLow;
