@@ -95,11 +95,26 @@ private slots:
     }
 
     // A rounded number is drawn exactly where and as the field or label draws that text when it
-    // holds it: the same pixels, whatever the alignment.
+    // holds it: the same pixels, whatever the alignment, in a window in front or behind, and in
+    // a disabled control.
+    void roundedNumbersAreDrawnAsTheirText_data()
+    {
+        QTest::addColumn<bool>("frontWindow");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("window in front") << true << true;
+        QTest::newRow("window behind") << false << true;
+        QTest::newRow("disabled") << true << false;
+    }
     void roundedNumbersAreDrawnAsTheirText()
     {
+        QFETCH(bool, frontWindow);
+        QFETCH(bool, enabled);
         FitWindow window;
-        window.show();
+        QWidget other;
+        showActive(&window);
+        if (!frontWindow)
+            showActive(&other);
+        QCOMPARE(window.isActiveWindow(), frontWindow);
         for (const QString kind : {"Left", "Right", "Centred", "ReadOnly", "Label"}) {
             const QString rounded = kind + QStringLiteral("Rounded"), plain = kind + QStringLiteral("Plain");
             window.writeNumber(rounded, 4.291968437e-07);
@@ -107,6 +122,8 @@ private slots:
             QVERIFY2(shown != window.text(rounded), qPrintable(kind));
             window.write(plain, shown);
             QCOMPARE(window.shownText(plain), shown);
+            window.control(rounded)->setEnabled(enabled);
+            window.control(plain)->setEnabled(enabled);
             QCOMPARE(window.control(rounded)->grab().toImage(), window.control(plain)->grab().toImage());
         }
     }
