@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,24 +23,26 @@ constexpr std::size_t kNumberCharacterCount = sizeof kNumberCharacters - 1;
 
 // The advances of the number characters in one face. A number text is laid out without
 // kerning between these characters, so its width is the sum of their advances: a few additions
-// in place of a text layout for every digit count tried. A text with other characters (a unit)
-// is laid out.
+// in place of a text layout for every digit count tried.
 struct NumberAdvances {
     QFont font;
     std::array<qreal, kNumberCharacterCount> advance;
 
-    qreal width(QStringView text) const
+    // The width of the number characters that start `text`, and how many there are.
+    std::pair<qreal, qsizetype> numberWidth(QStringView text) const
     {
         qreal sum = 0;
+        qsizetype count = 0;
         for (const QChar c : text) {
             const char* at = c.unicode() < 0x80
                 ? std::char_traits<char>::find(kNumberCharacters, kNumberCharacterCount, char(c.unicode()))
                 : nullptr;
             if (!at)
-                return QFontMetricsF(font).horizontalAdvance(text.toString());
+                break;
             sum += advance[std::size_t(at - kNumberCharacters)];
+            ++count;
         }
-        return sum;
+        return {sum, count};
     }
 };
 
@@ -107,7 +110,18 @@ int textAreaWidth(const QLabel* label)
 QString numberTextWithin(QStringView text, const QFont& font, qreal room)
 {
     const NumberAdvances& advances = advancesIn(font);
-    return numtext::numberTextWithin(text, room, [&](QStringView shown) { return advances.width(shown); });
+    // Every text tried ends in the same unit, from its blank on: it is laid out once.
+    QString unit;
+    qreal unitWidth = 0;
+    return numtext::numberTextWithin(text, room, [&](QStringView shown) {
+        const auto [width, length] = advances.numberWidth(shown);
+        const QStringView rest = shown.mid(length);
+        if (rest != unit) {
+            unit = rest.toString();
+            unitWidth = QFontMetricsF(font).horizontalAdvance(unit);
+        }
+        return width + unitWidth;
+    });
 }
 
 int wordGap(const QFont& font) { return int(std::ceil(2 * QFontMetricsF(font).horizontalAdvance(u' '))); }
